@@ -1,0 +1,83 @@
+// The named connections of this user, and the databases that are open through them.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/classlib/String.h"
+#include "platform/database/hliptrs.h"
+
+class CArchive;
+
+// The connection that every user has. Its file is made on first use.
+inline constexpr char kLocalConnectionName[] = "LOCAL";
+inline constexpr size_t kMaxConnectionNameLength = 79;
+
+// A connection is a name and the path of a database file. Names ignore case. An id holds for the
+// life of the manager, and 0 is no connection. The getters may be called on any thread.
+class CConnectionMngr {
+public:
+    CConnectionMngr();
+    ~CConnectionMngr();
+    CConnectionMngr(const CConnectionMngr&) = delete;
+    CConnectionMngr& operator=(const CConnectionMngr&) = delete;
+
+    unsigned GetConnectionIDOf(const char* name);
+    // The connection that was connected last, until it is disconnected.
+    unsigned GetCurrentConnectionID() const;
+    // "LOCAL" first, then the others by name.
+    std::vector<unsigned> GetConnectionIDs();
+
+    // All are empty when there is no such connection. The first names the current one.
+    CString GetConnectionName() const;
+    CString GetConnectionName(unsigned id) const;
+    CString GetConnectionName(SmartRef<ObjectDatabase> database) const;
+    CString GetConnectionPath(unsigned id) const;
+
+    BOOL ConnectionIsActive(unsigned id) const;
+    // Null while the connection is not active.
+    SmartRef<ObjectDatabase> GetOdbOf(unsigned id) const;
+
+    // Both run the modal chooser and give the id that was chosen, or 0 on Cancel. They connect
+    // nothing. CreateConnection starts on the given connection.
+    unsigned SelectConnection();
+    unsigned CreateConnection(unsigned startId = 0);
+
+    // Stores a new connection, and makes its database file when that is missing. 0 on failure.
+    unsigned AddConnection(const char* name, const char* path);
+    // Forgets a connection and leaves its file alone. Refuses "LOCAL" and an active connection.
+    BOOL RemoveConnection(unsigned id);
+
+    // Opens the database unless it is open already, and makes the connection the current one.
+    BOOL Connect(unsigned id);
+    void Disconnect(unsigned id);
+
+    // Writes the bytes of a whole connection file (.ctn).
+    BOOL SerializeConnection(unsigned id, CArchive& archive, int reserved = 0);
+    // Reads a connection file. The connection is not stored, and never makes a database.
+    unsigned LoadConnection(CArchive& archive);
+
+    // Why the last of the calls above failed, worded for the user. Only the chooser shows boxes.
+    CString GetErrorText() const;
+
+private:
+    struct Connection {
+        std::string name;
+        std::string path;
+        // False once removed, and for a connection that came from a connection file.
+        bool listed = false;
+        SmartRef<ObjectDatabase> database;
+    };
+
+    Connection Lookup(unsigned id) const;
+    unsigned Remember(const std::string& name, const std::string& path, bool listed);
+    void ReadStoredConnections();
+    BOOL Fail(const std::string& reason);
+
+    mutable std::recursive_mutex m_lock;
+    // The connection with id n is at index n - 1.
+    std::vector<Connection> m_connections;
+    unsigned m_currentId = 0;
+    std::string m_errorText;
+};

@@ -1,0 +1,37 @@
+// A device-independent bitmap in memory.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+class CWinBmp {
+public:
+    CWinBmp() = default;
+    // A view of a DIB that the caller keeps alive. The colour table follows the header.
+    CWinBmp(const BITMAPINFOHEADER* header, const void* bits);
+
+    // Becomes a black bitmap of 24 bits per pixel. FALSE when the size is empty or absurd.
+    BOOL Create(int width, int height);
+    // The blue, green and red bytes of a row, counted from the top, of a bitmap made by Create.
+    uint8_t* GetRow(int y);
+
+    int GetWidth() const;
+    int GetHeight() const;
+    // Null when empty. After Create, a packed bottom-up DIB with a 40-byte header.
+    const BITMAPINFO* GetBMI() const;
+    // The size of that packed DIB; 0 for a view.
+    size_t GetMemUsed() const { return m_packed.size(); }
+
+    // Stretches the whole bitmap into the rectangle.
+    BOOL Draw(HDC dc, const RECT& destination, DWORD rasterOperation = SRCCOPY) const;
+
+    // No format that is decoded here carries a tag value, so it is always absent.
+    BOOL GetTagValue(DWORD* value) const;
+
+private:
+    std::vector<uint8_t> m_packed;
+    const BITMAPINFOHEADER* m_viewedHeader = nullptr;
+    const void* m_viewedBits = nullptr;
+};
