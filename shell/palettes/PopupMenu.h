@@ -1,0 +1,8 @@
+// Shows one of the shell's menu resources as a context menu.
+#pragma once
+
+#include <windows.h>
+
+// Tracks the first popup of the named menu at a point in `window`'s client coordinates. Its messages
+// and its command go to `commandWindow`. A menu that does not exist shows nothing.
+void ShowPopupMenu(HINSTANCE instance, HWND window, HWND commandWindow, const char* menuName, POINT point);
