@@ -3,6 +3,8 @@
 
 #include "shell/palettes/PaletteWnd.h"
 
+namespace shell {
+
 // Stops run mode and opens the palette for the selection.
 void ShowBehaviorPalette();
 
@@ -25,3 +27,5 @@ public:
     void OnSelectionChanged() override;
     void OnPropertyChanged(CDTObject* record, std::uint32_t propertyId, const void* value, int changeType) override;
 };
+
+}  // namespace shell

@@ -1,7 +1,13 @@
 // The Debug palette: the messages of a run, stepping, and starting and stopping the run.
 #pragma once
 
+#include <string>
+
 #include "shell/palettes/PaletteWnd.h"
+
+namespace shell {
+
+std::string FormatRunStamp(bool stopped, const SYSTEMTIME& time);
 
 class CDebugPalette : public CPaletteWnd {
 public:
@@ -13,8 +19,8 @@ public:
     // These three do nothing while the palette is closed.
     void AddMessage(const char* text);
     void SetStepWait(bool on);
-    // Makes the Run button read "&Stop" or "&Run".
-    void ShowRunState(bool running);
+    // Adds the time stamp of a run's start or end, and turns the Run button into Stop or back.
+    void ReportRun(bool started);
 
     // While this holds, the message loop serves only this palette and painting.
     bool IsInStepWait() const { return m_stepWait; }
@@ -27,3 +33,5 @@ private:
 
     bool m_stepWait = false;
 };
+
+}  // namespace shell

@@ -3,6 +3,8 @@
 
 #include "shell/palettes/PaletteWnd.h"
 
+namespace shell {
+
 class CMainPalette : public CPaletteWnd {
 public:
     CMainPalette();
@@ -18,3 +20,5 @@ private:
 
     HWND m_commandWindow = nullptr;
 };
+
+}  // namespace shell

@@ -7,6 +7,8 @@
 
 class KFGroup;
 
+namespace shell {
+
 class CObjectListPalette : public CTreePalette {
 public:
     CObjectListPalette();
@@ -24,3 +26,5 @@ public:
     void OnObjectHidden(CDTObject* record, bool hidden) override;
     void OnPropertyChanged(CDTObject* record, std::uint32_t propertyId, const void* value, int changeType) override;
 };
+
+}  // namespace shell

@@ -9,6 +9,8 @@
 #include "platform/windowtools/RollUp.h"
 #include "platform/windowtools/Wind.h"
 
+namespace shell {
+
 class CDTObject;
 
 struct PalettePlacement {
@@ -94,3 +96,5 @@ private:
     const std::unique_ptr<CRollUp> m_pRollUp;
     PalettePlacement m_placement;
 };
+
+}  // namespace shell

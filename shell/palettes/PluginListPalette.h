@@ -4,6 +4,8 @@
 #include "platform/windowtools/ContextHelp.h"
 #include "shell/palettes/TreePalette.h"
 
+namespace shell {
+
 class CPluginListPalette : public CTreePalette {
 public:
     CPluginListPalette();
@@ -21,3 +23,5 @@ private:
 
     const std::unique_ptr<CCHelpWind> m_pSimpleHelp;
 };
+
+}  // namespace shell

@@ -3,6 +3,10 @@
 
 #include <windows.h>
 
+namespace shell {
+
 // Tracks the first popup of the named menu at a point in `window`'s client coordinates. Its messages
 // and its command go to `commandWindow`. A menu that does not exist shows nothing.
 void ShowPopupMenu(HINSTANCE instance, HWND window, HWND commandWindow, const char* menuName, POINT point);
+
+}  // namespace shell

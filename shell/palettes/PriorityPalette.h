@@ -3,6 +3,8 @@
 
 #include "shell/palettes/PaletteWnd.h"
 
+namespace shell {
+
 class CPriorityPalette : public CPaletteWnd {
 public:
     CPriorityPalette();
@@ -19,3 +21,5 @@ public:
     // Marks the items of the stage's current object.
     void RefreshMarks();
 };
+
+}  // namespace shell

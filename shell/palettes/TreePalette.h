@@ -5,6 +5,8 @@
 
 class KFTree;
 
+namespace shell {
+
 class CTreePalette : public CPaletteWnd {
 protected:
     using CPaletteWnd::CPaletteWnd;
@@ -22,3 +24,5 @@ protected:
 
     HWND m_hWndTree = nullptr;
 };
+
+}  // namespace shell

@@ -7,6 +7,8 @@ class KFProperty;
 class KFPropertyList;
 class RWOrdered;
 
+namespace shell {
+
 // An object plug-in type, or one of the three levels above the types.
 using ObjectClass = std::uint16_t;
 constexpr ObjectClass kNoObjectClass = 0;
@@ -23,3 +25,5 @@ void DeleteLocalPropertyList(KFPropertyList* list);
 
 // The caller deletes the property. Null without objects; empty when they have no such common property.
 KFProperty* CollectCommonPropertyValue(const RWOrdered& objects, std::uint32_t propertyId);
+
+}  // namespace shell
