@@ -1,0 +1,13 @@
+// The registry keys in which the Application Manager keeps its settings.
+#pragma once
+
+#include "platform/win/Handles.h"
+
+// Values of the general key.
+inline constexpr char kVaroCacheValue[] = "VaroCache";
+inline constexpr char kBackgroundColorValue[] = "Background Color";     // "red,green,blue"
+inline constexpr char kAppearanceValue[] = "Appearance Look and Feel";  // a position in a list, as text
+
+// Each is made when it is missing, and empty when that fails.
+win::UniqueKey GetQuillonGeneralKey();
+win::UniqueKey GetQuillonHTTPKey();
