@@ -1,0 +1,6 @@
+# Cross-compiles with the MinGW-w64 tools of CMAKE_SYSTEM_PROCESSOR.
+set(CMAKE_SYSTEM_NAME Windows)
+set(VARO_TRIPLE ${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32)
+set(CMAKE_C_COMPILER ${VARO_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${VARO_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${VARO_TRIPLE}-windres)

@@ -1,0 +1,120 @@
+#include "platform/win/Files.h"
+
+#include <algorithm>
+
+#include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
+
+namespace win {
+namespace {
+
+std::vector<WIN32_FIND_DATAA> Entries(const std::string& folder, std::string_view pattern) {
+    std::vector<WIN32_FIND_DATAA> entries;
+    WIN32_FIND_DATAA entry;
+    const HANDLE first = ::FindFirstFileA(JoinPath(folder, pattern).c_str(), &entry);
+    if (first == INVALID_HANDLE_VALUE) return entries;
+    const Unique<HANDLE, ::FindClose> search(first);
+    do {
+        const std::string_view name = entry.cFileName;
+        if (name != "." && name != "..") entries.push_back(entry);
+    } while (::FindNextFileA(search.Get(), &entry));
+    return entries;
+}
+
+bool WriteAndFlush(const std::string& path, ByteView bytes) {
+    const UniqueHandle file =
+        OwnFile(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return file && ::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size() && ::FlushFileBuffers(file.Get());
+}
+
+}  // namespace
+
+bool IsFile(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<Bytes> ReadWholeFile(const std::string& path) {
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const UniqueHandle file =
+        OwnFile(::CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    LARGE_INTEGER size;
+    if (!file || !::GetFileSizeEx(file.Get(), &size)) return std::nullopt;
+    if (size.QuadPart > MAXLONG) {
+        ::SetLastError(ERROR_FILE_TOO_LARGE);
+        return std::nullopt;
+    }
+    Bytes bytes(size.LowPart);
+    DWORD read = 0;
+    if (!::ReadFile(file.Get(), bytes.data(), size.LowPart, &read, nullptr)) return std::nullopt;
+    bytes.resize(read);
+    return bytes;
+}
+
+bool WriteWholeFile(const std::string& path, ByteView bytes) {
+    return ReplaceFileWith(path, [&](const std::string& temporary) { return WriteAndFlush(temporary, bytes); });
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view text) {
+    return WriteWholeFile(path, AsBytes(text));
+}
+
+bool CopyWholeFile(const std::string& source, const std::string& target) {
+    const std::optional<Bytes> bytes = ReadWholeFile(source);
+    return bytes && WriteWholeFile(target, *bytes);
+}
+
+bool ReplaceFileWith(const std::string& path, const std::function<bool(const std::string&)>& write) {
+    static LONG count = 0;
+    const std::string temporary =
+        FolderOf(path) + Format("~%lx-%lx.tmp", ::GetCurrentThreadId(), ::InterlockedIncrement(&count));
+    const ScopeExit removeLeftover([&] {
+        const DWORD error = ::GetLastError();
+        ::DeleteFileA(temporary.c_str());
+        ::SetLastError(error);
+    });
+    return write(temporary) &&
+           ::MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+bool MakeFolders(const std::string& folder) {
+    if (folder.empty() || IsFolder(folder)) return !folder.empty();
+    const std::string parent = FolderOf(std::string_view(folder).substr(0, folder.size() - 1));
+    if (!parent.empty()) MakeFolders(parent);
+    return ::CreateDirectoryA(folder.c_str(), nullptr) || IsFolder(folder);
+}
+
+bool RemoveFolder(const std::string& folder) {
+    if (!IsFolder(folder)) return true;
+    for (const WIN32_FIND_DATAA& entry : Entries(folder, "*")) {
+        const std::string path = JoinPath(folder, entry.cFileName);
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            ::DeleteFileA(path.c_str());
+        } else if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            ::RemoveDirectoryA(path.c_str());  // The link goes; what it leads to is somebody else's.
+        } else {
+            RemoveFolder(path);
+        }
+    }
+    return ::RemoveDirectoryA(folder.c_str());
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern) {
+    std::vector<std::string> names;
+    for (const WIN32_FIND_DATAA& entry : Entries(folder, pattern)) {
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(entry.cFileName);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace win

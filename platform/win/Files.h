@@ -1,0 +1,36 @@
+// Whole files and folders. A call that fails leaves its reason in GetLastError.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/Bytes.h"
+
+namespace win {
+
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
+
+std::optional<Bytes> ReadWholeFile(const std::string& path);
+
+// Completes the file beside its target and then swaps it in: a failure leaves the old file, or none.
+bool WriteWholeFile(const std::string& path, ByteView bytes);
+bool WriteWholeFile(const std::string& path, std::string_view text);
+bool CopyWholeFile(const std::string& source, const std::string& target);
+
+// The same for a file that is made in several steps: `write` gets the temporary path and says whether it succeeded.
+bool ReplaceFileWith(const std::string& path, const std::function<bool(const std::string&)>& write);
+
+// Makes the folder and those above it. True when it exists afterwards.
+bool MakeFolders(const std::string& folder);
+
+// Removes a folder with all that is in it. True when it is gone afterwards.
+bool RemoveFolder(const std::string& folder);
+
+// The names of the files in a folder that match the pattern, sorted.
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern = "*");
+
+}  // namespace win

@@ -1,0 +1,52 @@
+// File paths: taking them apart, putting them together, and making outside names safe for them.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace win {
+
+// For "C:\a.b\page.sdt": "C:\a.b\", "page.sdt", "page" and ".sdt". Only a dot in the file name starts an extension.
+std::string FolderOf(std::string_view path);
+std::string FileNameOf(std::string_view path);
+std::string BaseNameOf(std::string_view path);
+std::string ExtensionOf(std::string_view path);
+
+// `extension` includes its dot; an empty one removes the present extension.
+std::string WithExtension(std::string_view path, std::string_view extension);
+
+// Puts a backslash between the two unless the folder is empty or ends in one.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+std::string FullPath(const std::string& path);
+
+// Turns a name from a database, a drop or a manifest into the name of a file that lies directly in the folder it is
+// joined to. Separators, forbidden characters and a trailing dot or blank become '_', a device name gets '_' in front,
+// and so does nothing at all. A name that is safe already stays as it is.
+std::string SafeFileName(std::string_view name);
+
+// Whether the system would run or load a file of this name as a program or library.
+bool IsProgramFileName(std::string_view name);
+
+// The program or library whose code makes this call.
+HINSTANCE ThisModule();
+
+std::string ModulePath(HMODULE module);
+
+// These end in a backslash. UserDataFolder is Varo's folder in the user's application data; it may not exist yet.
+std::string ProgramFolder();
+std::string TemporaryFolder();
+std::string UserDataFolder();
+
+// Loads a library from the program's folder and from nowhere else; null when it is not there.
+HMODULE LoadProgramLibrary(std::string_view fileName);
+
+// An export of `module` as a pointer to `Function`; null without the module or the export.
+template <typename Function>
+Function* FindExport(HMODULE module, const char* name) {
+    return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(::GetProcAddress(module, name))) : nullptr;
+}
+
+}  // namespace win

@@ -1,0 +1,68 @@
+#include "platform/win/Registry.h"
+
+#include "platform/win/Bytes.h"
+#include "platform/win/Text.h"
+
+namespace win {
+namespace {
+
+// One view for both widths, so that a 32-bit player finds the connections of a 64-bit shell.
+constexpr REGSAM kAccess = KEY_READ | KEY_WRITE | KEY_WOW64_64KEY;
+
+UniqueKey CreateKey(HKEY parent, const char* path) {
+    UniqueKey key;
+    ::RegCreateKeyExA(parent, path, 0, nullptr, 0, kAccess, nullptr, key.Put(), nullptr);
+    return key;
+}
+
+}  // namespace
+
+UniqueKey OpenProductKey(std::string_view subkey, IfMissing ifMissing) {
+    UniqueKey product = CreateKey(HKEY_LOCAL_MACHINE, kProductKeyPath);
+    if (!product) product = CreateKey(HKEY_CURRENT_USER, kProductKeyPath);
+    if (!product || subkey.empty()) return product;
+
+    const std::string path(subkey);
+    if (ifMissing == IfMissing::Create) return CreateKey(product.Get(), path.c_str());
+    UniqueKey key;
+    ::RegOpenKeyExA(product.Get(), path.c_str(), 0, kAccess, key.Put());
+    return key;
+}
+
+std::optional<std::string> ReadText(HKEY key, const char* name) {
+    DWORD type = 0;
+    DWORD size = 0;
+    if (::RegQueryValueExA(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
+    Bytes bytes(size);
+    if (::RegQueryValueExA(key, name, nullptr, nullptr, bytes.data(), &size) != ERROR_SUCCESS) return std::nullopt;
+    return std::string(BoundedText(bytes));
+}
+
+std::optional<DWORD> ReadNumber(HKEY key, const char* name) {
+    DWORD number = 0;
+    DWORD size = sizeof number;
+    if (::RegGetValueA(key, nullptr, name, RRF_RT_DWORD, nullptr, &number, &size) != ERROR_SUCCESS) return std::nullopt;
+    return number;
+}
+
+bool WriteText(HKEY key, const char* name, const std::string& text) {
+    const DWORD size = static_cast<DWORD>(text.size() + 1);
+    return ::RegSetValueExA(key, name, 0, REG_SZ, AsBytes(text).data(), size) == ERROR_SUCCESS;
+}
+
+bool WriteNumber(HKEY key, const char* name, DWORD number) {
+    const auto* bytes = reinterpret_cast<const BYTE*>(&number);
+    return ::RegSetValueExA(key, name, 0, REG_DWORD, bytes, sizeof number) == ERROR_SUCCESS;
+}
+
+std::vector<std::string> SubkeyNames(HKEY key) {
+    std::vector<std::string> names;
+    char name[512];
+    while (::RegEnumKeyA(key, static_cast<DWORD>(names.size()), name, sizeof name) == ERROR_SUCCESS) {
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+}  // namespace win

@@ -1,0 +1,32 @@
+// The product's registry key, and its values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/Handles.h"
+
+namespace win {
+
+inline constexpr char kProductKeyPath[] = "Software\\Hollowmere & Marrowick\\Quillon";
+inline constexpr char kGeneralKey[] = "General";
+inline constexpr char kConnectionsKey[] = "Connections";
+
+enum class IfMissing { Fail, Create };
+
+// Opens the product's key, or a key below it, for reading and writing: under HKEY_LOCAL_MACHINE, or under
+// HKEY_CURRENT_USER when that is denied.
+UniqueKey OpenProductKey(std::string_view subkey = {}, IfMissing ifMissing = IfMissing::Create);
+
+// Nothing when the key is null, or the value is missing or of another type.
+std::optional<std::string> ReadText(HKEY key, const char* name);
+std::optional<DWORD> ReadNumber(HKEY key, const char* name);
+
+bool WriteText(HKEY key, const char* name, const std::string& text);
+bool WriteNumber(HKEY key, const char* name, DWORD number);
+
+std::vector<std::string> SubkeyNames(HKEY key);
+
+}  // namespace win
