@@ -1,0 +1,41 @@
+// An image list, which the object owns.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "platform/classlib/gdi/DC.h"
+
+class CImageList {
+public:
+    CImageList() = default;
+    ~CImageList() { DeleteImageList(); }
+    CImageList(const CImageList&) = delete;
+    CImageList& operator=(const CImageList&) = delete;
+
+    // Each replaces the list that the object holds.
+    BOOL Create(int width, int height, UINT flags, int initialCount, int grow);
+    BOOL Create(UINT bitmapId, int cellWidth, int grow, COLORREF mask);
+    void DeleteImageList();
+
+    HIMAGELIST GetSafeHandle() const { return m_hImageList; }
+    int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
+
+    // These copy the pictures and return the index of the first, or -1.
+    int Add(HBITMAP bitmap, COLORREF mask) { return ImageList_AddMasked(m_hImageList, bitmap, mask); }
+    int Add(HBITMAP bitmap, HBITMAP mask) { return ImageList_Add(m_hImageList, bitmap, mask); }
+    int Add(HICON icon) { return ImageList_AddIcon(m_hImageList, icon); }
+    BOOL Replace(int index, HBITMAP bitmap, HBITMAP mask) {
+        return ImageList_Replace(m_hImageList, index, bitmap, mask);
+    }
+    BOOL Remove(int index) { return ImageList_Remove(m_hImageList, index); }
+    BOOL SetOverlayImage(int index, int overlay) { return ImageList_SetOverlayImage(m_hImageList, index, overlay); }
+    COLORREF SetBkColor(COLORREF color) { return ImageList_SetBkColor(m_hImageList, color); }
+
+    BOOL Draw(CDC* dc, int index, POINT at, UINT style) const {
+        return ImageList_Draw(m_hImageList, index, dc->m_hDC, at.x, at.y, style);
+    }
+
+    HIMAGELIST m_hImageList = nullptr;
+};

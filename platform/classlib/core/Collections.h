@@ -1,0 +1,53 @@
+// The class library's collections: standard containers with a few more members. Walk them with a range-for.
+#pragma once
+
+#include <algorithm>
+#include <list>
+#include <map>
+#include <vector>
+
+#include "platform/classlib/core/Object.h"
+#include "platform/classlib/core/String.h"
+
+template <class T>
+class CList : public std::list<T> {
+public:
+    int GetCount() const { return static_cast<int>(this->size()); }
+    bool IsEmpty() const { return this->empty(); }
+    bool Contains(const T& value) const { return std::find(this->begin(), this->end(), value) != this->end(); }
+    const T& GetHead() const { return this->front(); }
+    const T& GetTail() const { return this->back(); }
+
+    void AddHead(T value) { this->push_front(std::move(value)); }
+    void AddTail(T value) { this->push_back(std::move(value)); }
+    void RemoveAll() { this->clear(); }
+    T RemoveHead() {
+        T value = std::move(this->front());
+        this->pop_front();
+        return value;
+    }
+};
+
+using CPtrList = CList<void*>;
+using CStringList = CList<CString>;
+
+class CUIntArray : public std::vector<UINT> {
+public:
+    int GetSize() const { return static_cast<int>(size()); }
+    void Add(UINT value) { push_back(value); }
+    void RemoveAll() { clear(); }
+};
+
+// Does not own the objects.
+class CMapStringToOb : public std::map<CString, CObject*> {
+public:
+    int GetCount() const { return static_cast<int>(size()); }
+    void SetAt(const CString& key, CObject* object) { (*this)[key] = object; }
+    bool RemoveKey(const CString& key) { return erase(key) != 0; }
+    void RemoveAll() { clear(); }
+    bool Lookup(const CString& key, CObject*& object) const {
+        const auto found = find(key);
+        if (found != end()) object = found->second;
+        return found != end();
+    }
+};

@@ -1,0 +1,33 @@
+// Which of the modules that share the class library is using it: that module supplies the resources.
+#pragma once
+
+#include <windows.h>
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+// The program or library that the calling code is linked into.
+[[gnu::always_inline]] inline HINSTANCE ThisModule() {
+    return reinterpret_cast<HINSTANCE>(&__ImageBase);
+}
+
+// Makes the caller's module the current one of this thread until the scope ends. Every entry into a library opens with
+// `ModuleStateGuard moduleState;`. Message handlers need none: a window remembers the module that created it.
+class ModuleStateGuard {
+public:
+    explicit ModuleStateGuard(HINSTANCE module = ThisModule());
+    ~ModuleStateGuard();
+    ModuleStateGuard(const ModuleStateGuard&) = delete;
+    ModuleStateGuard& operator=(const ModuleStateGuard&) = delete;
+
+private:
+    HINSTANCE m_previous;
+};
+
+// The current module. Outside any guard it is that of the application object, or else the program.
+HINSTANCE AfxGetResourceHandle();
+inline HINSTANCE AfxGetInstanceHandle() {
+    return AfxGetResourceHandle();
+}
+
+// The current module, unless it lacks that resource and the class library has it.
+HINSTANCE AfxFindResourceHandle(const char* name, const char* type);

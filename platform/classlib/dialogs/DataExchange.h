@@ -1,0 +1,39 @@
+// What DoDataExchange calls to move values between members and controls (DDX_) and to check them (DDV_).
+#pragma once
+
+#include <windows.h>
+
+#include "platform/classlib/core/String.h"
+
+class CWnd;
+
+class CDataExchange {
+public:
+    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+
+    // The control of that id, which a following Fail gives the focus to. Throws when there is none.
+    HWND PrepareCtrl(int id);
+    // Abandons the exchange; tell the user why first.
+    [[noreturn]] void Fail();
+
+    const BOOL m_bSaveAndValidate;
+    CWnd* const m_pDlgWnd;
+
+private:
+    HWND m_lastControl = nullptr;
+};
+
+void DDX_Text(CDataExchange* exchange, int id, CString& value);
+void DDX_Text(CDataExchange* exchange, int id, int& value);
+void DDX_Text(CDataExchange* exchange, int id, UINT& value);
+void DDX_Check(CDataExchange* exchange, int id, int& value);
+// The index of the checked button in the group that starts with that id; -1 for none.
+void DDX_Radio(CDataExchange* exchange, int id, int& value);
+void DDX_CBIndex(CDataExchange* exchange, int id, int& index);
+// The text of a combo box; empty for a drop-down list without a selection.
+void DDX_CBString(CDataExchange* exchange, int id, CString& value);
+// Makes the object that of the control, at the first exchange.
+void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
+
+// These check the value of the control that was exchanged last.
+void DDV_MinMaxInt(CDataExchange* exchange, int value, int minimum, int maximum);

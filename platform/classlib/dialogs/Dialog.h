@@ -1,0 +1,42 @@
+// A dialog on a template of the current module: modal, modeless or the child of another window.
+#pragma once
+
+#include "platform/classlib/dialogs/DataExchange.h"
+#include "platform/classlib/windows/Wnd.h"
+
+class CDialog : public CWnd {
+    DECLARE_DYNAMIC(CDialog)
+
+    CDialog() = default;
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr) : m_templateId(templateId), m_parent(parent) {}
+
+    // Returns the value given to EndDialog, or -1 when the dialog cannot be created.
+    virtual INT_PTR DoModal();
+    // Modeless. Its keyboard works whatever message loop is running.
+    using CWnd::Create;
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    // Ends a modal dialog, and hides a modeless one.
+    void EndDialog(INT_PTR result);
+
+    void MapDialogRect(RECT* rect) const { ::MapDialogRect(m_hWnd, rect); }
+    void GotoDlgCtrl(CWnd* control) { SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), TRUE); }
+    void SetDefID(UINT id) { SendMessage(DM_SETDEFID, id); }
+
+protected:
+    // Fills the controls through UpdateData(FALSE). TRUE lets the first control have the focus.
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // The owner for a modal dialog; see AfxGetDialogOwner.
+    HWND GetModalOwner() const;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    UINT m_templateId = 0;
+    CWnd* m_parent = nullptr;
+    bool m_modal = false;
+};

@@ -1,0 +1,54 @@
+// A menu. The object destroys the menu that it has loaded or created, unless it is detached first.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/classlib/core/String.h"
+
+class CWnd;
+
+class CMenu {
+public:
+    CMenu() = default;
+    ~CMenu();
+    CMenu(const CMenu&) = delete;
+    CMenu& operator=(const CMenu&) = delete;
+
+    // A wrapper that lasts as long as the menu; null for no menu.
+    static CMenu* FromHandle(HMENU menu);
+
+    BOOL LoadMenu(UINT id);
+    BOOL CreatePopupMenu();
+    BOOL DestroyMenu();
+    HMENU Detach();
+    HMENU GetSafeHmenu() const { return m_hMenu; }
+
+    CMenu* GetSubMenu(int position) const { return FromHandle(::GetSubMenu(m_hMenu, position)); }
+    int GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
+    UINT GetMenuItemID(int position) const { return ::GetMenuItemID(m_hMenu, position); }
+    UINT GetMenuState(UINT item, UINT flags) const { return ::GetMenuState(m_hMenu, item, flags); }
+    CString GetMenuString(UINT item, UINT flags) const;
+
+    BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr) {
+        return ::AppendMenu(m_hMenu, flags, id, text);
+    }
+    BOOL InsertMenu(UINT item, UINT flags, UINT_PTR id = 0, const char* text = nullptr) {
+        return ::InsertMenu(m_hMenu, item, flags, id, text);
+    }
+    BOOL ModifyMenu(UINT item, UINT flags, UINT_PTR id = 0, const char* text = nullptr) {
+        return ::ModifyMenu(m_hMenu, item, flags, id, text);
+    }
+    BOOL DeleteMenu(UINT item, UINT flags) { return ::DeleteMenu(m_hMenu, item, flags); }
+    BOOL RemoveMenu(UINT item, UINT flags) { return ::RemoveMenu(m_hMenu, item, flags); }
+    UINT EnableMenuItem(UINT item, UINT flags) { return ::EnableMenuItem(m_hMenu, item, flags); }
+    UINT CheckMenuItem(UINT item, UINT flags) { return ::CheckMenuItem(m_hMenu, item, flags); }
+    BOOL SetDefaultItem(UINT item, BOOL byPosition = FALSE) { return ::SetMenuDefaultItem(m_hMenu, item, byPosition); }
+
+    // When the owner is a frame, it updates the items' states first.
+    BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner);
+
+    HMENU m_hMenu = nullptr;
+
+private:
+    bool m_owned = false;
+};
