@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/classlib/String.h"
 #include "platform/database/hliptrs.h"
 
 class CArchive;
@@ -30,12 +29,12 @@ public:
     std::vector<unsigned> GetConnectionIDs();
 
     // All are empty when there is no such connection. The first names the current one.
-    CString GetConnectionName() const;
-    CString GetConnectionName(unsigned id) const;
-    CString GetConnectionName(SmartRef<ObjectDatabase> database) const;
-    CString GetConnectionPath(unsigned id) const;
+    std::string GetConnectionName() const;
+    std::string GetConnectionName(unsigned id) const;
+    std::string GetConnectionName(SmartRef<ObjectDatabase> database) const;
+    std::string GetConnectionPath(unsigned id) const;
 
-    BOOL ConnectionIsActive(unsigned id) const;
+    bool ConnectionIsActive(unsigned id) const;
     // Null while the connection is not active.
     SmartRef<ObjectDatabase> GetOdbOf(unsigned id) const;
 
@@ -47,19 +46,19 @@ public:
     // Stores a new connection, and makes its database file when that is missing. 0 on failure.
     unsigned AddConnection(const char* name, const char* path);
     // Forgets a connection and leaves its file alone. Refuses "LOCAL" and an active connection.
-    BOOL RemoveConnection(unsigned id);
+    bool RemoveConnection(unsigned id);
 
     // Opens the database unless it is open already, and makes the connection the current one.
-    BOOL Connect(unsigned id);
+    bool Connect(unsigned id);
     void Disconnect(unsigned id);
 
     // Writes the bytes of a whole connection file (.ctn).
-    BOOL SerializeConnection(unsigned id, CArchive& archive, int reserved = 0);
+    bool SerializeConnection(unsigned id, CArchive& archive);
     // Reads a connection file. The connection is not stored, and never makes a database.
     unsigned LoadConnection(CArchive& archive);
 
     // Why the last of the calls above failed, worded for the user. Only the chooser shows boxes.
-    CString GetErrorText() const;
+    std::string GetErrorText() const;
 
 private:
     struct Connection {
@@ -73,7 +72,7 @@ private:
     Connection Lookup(unsigned id) const;
     unsigned Remember(const std::string& name, const std::string& path, bool listed);
     void ReadStoredConnections();
-    BOOL Fail(const std::string& reason);
+    bool Fail(const std::string& reason);
 
     mutable std::recursive_mutex m_lock;
     // The connection with id n is at index n - 1.

@@ -5,4 +5,4 @@
 
 // Writes a compound file whose one stream, "Contents", holds the bytes of the source file.
 // A failure leaves whatever was at the target path.
-BOOL VROLEConvertObjFileToStorage(int reserved, const char* sourcePath, const char* targetPath);
+BOOL VROLEConvertObjFileToStorage(const char* sourcePath, const char* targetPath);

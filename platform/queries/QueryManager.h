@@ -4,13 +4,13 @@
 #include <windows.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
-#include "platform/classlib/String.h"
 #include "platform/database/hliptrs.h"
 #include "platform/queries/QueryDefinition.h"
 
 class CArchive;
-class CUIntArray;
 
 using ObjectInstanceViewer = void (*)(ODBBaseClassPtr object);
 
@@ -19,10 +19,10 @@ using ObjectInstanceViewer = void (*)(ODBBaseClassPtr object);
 class CQueryManager {
 public:
     // The queries of exactly this class replace what `ids` holds. Gives their number.
-    int FindQueries(const char* familyName, const char* className, CUIntArray& ids) const;
+    int FindQueries(const char* familyName, const char* className, std::vector<unsigned>& ids) const;
     int GetQueryCount() const;
     unsigned GetQueryIDOf(const char* name) const;
-    CString GetQueryName(unsigned id) const;
+    std::string GetQueryName(unsigned id) const;
     // The condition, valid until the query changes. Null only for an unknown id.
     const char* GetQueryBrevix(unsigned id) const;
     // Null for an unknown id.
@@ -32,28 +32,28 @@ public:
 
     // Silent. Gives 0 when the name is not valid or is taken.
     unsigned AddQuery(const QueryDefinition& query);
-    BOOL SetQueryName(unsigned id, const char* name);
-    BOOL DeleteQuery(unsigned id);
+    bool SetQueryName(unsigned id, const char* name);
+    bool DeleteQuery(unsigned id);
     // The copy is called name_1, name_2 and so on.
     unsigned CopyQuery(unsigned id);
     // Moves the query to a class that its condition fits.
-    BOOL MutateQuery(unsigned id, ODBBaseClassPtr targetClass);
+    bool MutateQuery(unsigned id, ODBBaseClassPtr targetClass);
     // Silent. Whether the query fits the class or, without one, the class of the target query.
-    BOOL IsDroppable(unsigned id, ODBBaseClassPtr targetClass, unsigned targetId) const;
+    bool IsDroppable(unsigned id, ODBBaseClassPtr targetClass, unsigned targetId) const;
 
     // The archive calls are silent. When a name that is read is taken, the query held here stays.
-    BOOL SerializeQuery(unsigned id, CArchive& archive) const;
+    bool SerializeQuery(unsigned id, CArchive& archive) const;
     // Reads exactly one query. Gives the id that its name then has, or 0 for damaged data.
     unsigned CreateQuery(CArchive& archive);
     // Stores all queries, or appends those of the archive; damaged data adds none.
-    BOOL SerializeQueries(const char* applicationName, CArchive& archive);
+    bool SerializeQueries(const char* applicationName, CArchive& archive);
 
     // Both run the modal query dialog, and give 0 on Cancel.
     unsigned CreateQuery(SmartRef<ObjectDatabase> database, ODBBaseClassPtr queryClass, const char* connectionName,
                          HWND owner);
-    BOOL EditQuery(SmartRef<ObjectDatabase> database, unsigned id, ODBBaseClassPtr queryClass, HWND owner);
+    bool EditQuery(SmartRef<ObjectDatabase> database, unsigned id, ODBBaseClassPtr queryClass, HWND owner);
     // Both ask for a .qry file.
-    BOOL SaveQuery(unsigned id) const;
+    bool SaveQuery(unsigned id) const;
     unsigned LoadQuery(SmartRef<ObjectDatabase> database);
 
     // Silent. Null when the query or its class is unknown, or its condition fails.
