@@ -1,0 +1,68 @@
+// Answering message boxes and modal dialogs, of this process or another.
+//
+// A second thread watches the screen. Say what is coming before the call that blocks:
+//
+//     test::ExpectedBox box(IDNO);
+//     frame.Close();
+//     EXPECT_EQ(box.Text(), "Save the changes?");
+//
+// A message box that nobody expects fails the test with its text and a screenshot, and is dismissed.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/win/Handles.h"
+
+namespace test {
+
+struct Expectation;
+
+// The next message box, answered with a button. Several are answered in the order in which they were made.
+// The destructor waits for the box, and fails the test when none comes.
+class ExpectedBox : win::Pinned {
+public:
+    explicit ExpectedBox(int answer = IDOK);
+    ~ExpectedBox();
+
+    // These wait for the box.
+    std::string Text() const;
+    std::string Caption() const;
+
+private:
+    std::shared_ptr<Expectation> m_expectation;
+};
+
+// The next dialog whose caption contains the text. `work` runs on a thread of its own, and has to close the dialog;
+// it may expect boxes and dialogs itself. The destructor waits for it, and fails the test when no dialog comes.
+class ExpectedDialog : win::Pinned {
+public:
+    ExpectedDialog(std::string caption, std::function<void(HWND)> work);
+    // Only presses a button.
+    ExpectedDialog(std::string caption, int button);
+    ~ExpectedDialog();
+
+    void Wait() const;
+
+private:
+    std::shared_ptr<Expectation> m_expectation;
+};
+
+// Work for the system's Open and Save dialogs: enters the path and confirms.
+std::function<void(HWND)> ChooseFile(std::string path);
+
+// While one lives, unexpected boxes are dismissed and counted, and fail nothing.
+class ToleratedBoxes : win::Pinned {
+public:
+    ToleratedBoxes();
+    ~ToleratedBoxes();
+    int Count() const;
+};
+
+// One look at the screen, taken by the watching thread.
+void AnswerDialogs();
+
+}  // namespace test

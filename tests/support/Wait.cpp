@@ -1,0 +1,48 @@
+#include "tests/support/Wait.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace test {
+
+void PumpMessages() {
+    // Bounded, since a window that keeps posting to itself would never let the queue run empty.
+    constexpr int kMostMessages = 1000;
+    MSG message;
+    for (int i = 0; i < kMostMessages && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds patience) {
+    constexpr DWORD kPollMilliseconds = 10;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        PumpMessages();
+        if (condition()) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMilliseconds, QS_ALLINPUT);
+    }
+}
+
+void RunBeside(const std::function<void()>& actions) {
+    std::atomic<bool> done = false;
+    const std::jthread thread([&] {
+        try {
+            actions();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        done = true;
+    });
+    while (!WaitUntil([&] { return done.load(); })) {
+    }
+    PumpMessages();
+}
+
+}  // namespace test

@@ -1,0 +1,65 @@
+#include "tests/support/Watchdog.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include "platform/win/Paths.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Dialogs.h"
+
+namespace test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<Clock::time_point> deadline = Clock::time_point::max();
+
+void EndProgram(const char* reason) {
+    try {
+        Abort(reason);
+    } catch (const std::exception& report) {
+        std::printf("%s\n", report.what());
+    }
+    std::fflush(stdout);
+    ::TerminateProcess(::GetCurrentProcess(), EXIT_FAILURE);
+}
+
+// Prints each call on the stack as module and offset, for addr2line on a build with VARO_SYMBOLS.
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
+    std::printf("Crash with code %08lx\n", crash->ExceptionRecord->ExceptionCode);
+    void* calls[40];
+    for (void* call : std::span(calls, ::CaptureStackBackTrace(0, std::size(calls), calls, nullptr))) {
+        void* base = nullptr;
+        ::RtlPcToFileHeader(call, &base);
+        std::printf("    %s+%llx\n", win::FileNameOf(win::ModulePath(static_cast<HMODULE>(base))).c_str(),
+                    static_cast<char*>(call) - static_cast<char*>(base));
+    }
+    std::fflush(stdout);
+    ::TerminateProcess(::GetCurrentProcess(), EXIT_FAILURE);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+void Repeat(DWORD pauseMilliseconds, void (*action)()) {
+    std::thread([=] {
+        for (;; ::Sleep(pauseMilliseconds)) action();
+    }).detach();
+}
+
+}  // namespace
+
+void StartWatchdog() {
+    ::SetUnhandledExceptionFilter(ReportCrash);
+    Repeat(25, AnswerDialogs);
+    Repeat(250, [] {
+        if (Clock::now() > deadline.load()) EndProgram("The test hangs.");
+    });
+}
+
+void AllowTime(std::chrono::seconds time) {
+    deadline = Clock::now() + time;
+}
+
+}  // namespace test

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/win/Bytes.h"
+#include "platform/win/Files.h"
+#include "platform/win/Registry.h"
+#include "platform/win/Text.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(Files, AFailedReplacementKeepsTheOldFileAndLeavesNothingBehind) {
+    const std::string path = test::WriteTempFile("page.sdt", "old");
+    EXPECT_FALSE(win::ReplaceFileWith(path, [](const std::string& temporary) {
+        EXPECT_TRUE(win::WriteWholeFile(temporary, "half"));
+        return false;
+    }));
+    {
+        const auto lock =
+            win::OwnFile(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        EXPECT_FALSE(win::WriteWholeFile(path, "new"));
+    }
+    EXPECT_EQ(test::FileContent(path), "old");
+    EXPECT_EQ(win::ListFiles(test::TempPath()), Names{"page.sdt"});
+
+    EXPECT_TRUE(win::WriteWholeFile(path, ""));
+    EXPECT_EQ(test::FileContent(path), "");
+}
+
+TEST(Files, FoldersAreMadeAndRemovedAtAnyDepth) {
+    test::WriteTempFile("a\\b\\c\\file", "x");
+    EXPECT_TRUE(win::RemoveFolder(test::TempPath("a")));
+    EXPECT_FALSE(win::IsFolder(test::TempPath("a")));
+}
+
+TEST(ByteReader, ReadsWhatWasWrittenAndFailsOnEveryTruncation) {
+    win::ByteWriter writer;
+    writer.U16(0x1234);
+    writer.Text("name");
+    writer.U32(0xFFFFFFFE);
+    EXPECT_EQ(writer.Data()[0], 0x34);
+
+    for (size_t size = 0; size <= writer.Data().size(); ++size) {
+        win::ByteReader reader(win::ByteView(writer.Data()).first(size));
+        const bool same = reader.U16() == 0x1234 && reader.Text() == "name" && reader.U32() == 0xFFFFFFFE;
+        EXPECT_EQ(same, size == writer.Data().size());
+        EXPECT_EQ(reader.Ok(), same);
+    }
+}
+
+TEST(ByteReader, RefusesACountThatTheBytesCannotHold) {
+    const BYTE bytes[] = {3, 0, 0, 0, 1, 2, 3, 4, 5};
+    EXPECT_EQ(win::ByteReader(bytes).Count(1), 3u);
+    win::ByteReader reader(bytes);
+    EXPECT_EQ(reader.Count(2), 0u);
+    EXPECT_FALSE(reader.Ok());
+}
+
+TEST(Registry, ReadsOnlyValuesOfTheRightTypeAndNeverPastTheirEnd) {
+    EXPECT_FALSE(win::OpenProductKey("General", win::IfMissing::Fail));
+    const win::UniqueKey key = win::OpenProductKey("General");
+    ASSERT_TRUE(win::WriteNumber(key.Get(), "Number", 7));
+    ::RegSetValueExA(key.Get(), "Cut", 0, REG_SZ, win::AsBytes("abcdef").data(), 3);
+
+    EXPECT_EQ(win::ReadNumber(key.Get(), "Number"), 7u);
+    EXPECT_EQ(win::ReadText(key.Get(), "Cut"), "abc");
+    EXPECT_FALSE(win::ReadText(key.Get(), "Number"));
+    EXPECT_FALSE(win::ReadNumber(key.Get(), "Cut"));
+    EXPECT_EQ(win::SubkeyNames(win::OpenProductKey().Get()), Names{"General"});
+}
+
+TEST(Text, LettersBeyondAsciiSurviveStorageAndCompareWithoutCase) {
+    EXPECT_EQ(win::ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
+    EXPECT_EQ(win::FromUtf8("Caf\xC3\xA9"), "Caf\xE9");
+    EXPECT_TRUE(win::EqualsNoCase("CAF\xC9", "caf\xE9"));
+}
+
+}  // namespace
