@@ -40,13 +40,22 @@ endfunction()
 
 varo_precompile(precompiled cmake/Precompiled.h)
 
-# Sets `out` to the sources below the current folder. Resource scripts are compiled again when a picture changes.
-function(varo_folder_sources out)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.rc *.def)
-    file(GLOB_RECURSE scripts *.rc)
-    file(GLOB_RECURSE pictures CONFIGURE_DEPENDS *.bmp *.ico *.cur *.avi)
-    set_property(SOURCE ${scripts} APPEND PROPERTY OBJECT_DEPENDS ${pictures})
-    set(${out} ${sources} PARENT_SCOPE)
+# Sets `out` to one script that includes all resource scripts below the current folder, if there are any. Compiled
+# apart, each would number its icons and cursors from 1.
+function(varo_folder_resources out)
+    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS *.rc)
+    set(${out} "" PARENT_SCOPE)
+    if(NOT scripts)
+        return()
+    endif()
+    set(combined ${CMAKE_CURRENT_BINARY_DIR}/Resources.rc)
+    list(TRANSFORM scripts REPLACE ".+" "#include \"\\0\"\n" OUTPUT_VARIABLE lines)
+    string(JOIN "" lines ${lines})
+    file(CONFIGURE OUTPUT ${combined} CONTENT "${lines}")
+    # The resource compiler does not say what it has read.
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS *.h *.rc2 *.bmp *.ico *.cur *.avi)
+    set_property(SOURCE ${combined} APPEND PROPERTY OBJECT_DEPENDS ${scripts} ${inputs})
+    set(${out} ${combined} PARENT_SCOPE)
 endfunction()
 
 # Names the file of a program or library, and gives it its version resource; a program also gets the manifest.
@@ -71,12 +80,16 @@ endfunction()
 #   SHARED   a DLL that exports all its symbols
 #   LOADED   a DLL that is loaded by name, and exports what its .def file lists
 #   PROGRAM  a Windows program
-# SOURCES stands in for the folder's sources, and EXCEPT leaves some out.
+# SOURCES stands in for the folder's sources, EXCEPT leaves some out, and NO_RESOURCES the resource scripts.
 function(varo_module target kind)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "FILE;DESCRIPTION;FOLDER" "SOURCES;EXCEPT;USES")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "NO_RESOURCES" "FILE;DESCRIPTION;FOLDER" "SOURCES;EXCEPT;USES")
     set(sources ${arg_SOURCES})
     if(NOT sources)
-        varo_folder_sources(sources)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.def)
+        if(NOT arg_NO_RESOURCES)
+            varo_folder_resources(resources)
+            list(APPEND sources ${resources})
+        endif()
     endif()
     foreach(file IN LISTS arg_EXCEPT)
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})

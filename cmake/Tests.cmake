@@ -29,9 +29,7 @@ function(varo_test_program target)
     varo_test_settings(${target} ${arg_USES} support)
     varo_identify(${target} ${target} "Tests")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY bin)
-    if(arg_NEEDS)
-        add_dependencies(${target} ${arg_NEEDS})
-    endif()
+    add_dependencies(${target} menuprobe ${arg_NEEDS})
 endfunction()
 
 # varo_tests(...): the test program FOLDER_tests, with the arguments of varo_test_program. Each file named *Test.cpp

@@ -9,17 +9,21 @@ namespace {
 // One view for both widths, so that a 32-bit player finds the connections of a 64-bit shell.
 constexpr REGSAM kAccess = KEY_READ | KEY_WRITE | KEY_WOW64_64KEY;
 
+}  // namespace
+
 UniqueKey CreateKey(HKEY parent, const char* path) {
     UniqueKey key;
     ::RegCreateKeyExA(parent, path, 0, nullptr, 0, kAccess, nullptr, key.Put(), nullptr);
     return key;
 }
 
-}  // namespace
+UniqueKey OpenSettingsKey(const char* path) {
+    UniqueKey key = CreateKey(HKEY_LOCAL_MACHINE, path);
+    return key ? std::move(key) : CreateKey(HKEY_CURRENT_USER, path);
+}
 
 UniqueKey OpenProductKey(std::string_view subkey, IfMissing ifMissing) {
-    UniqueKey product = CreateKey(HKEY_LOCAL_MACHINE, kProductKeyPath);
-    if (!product) product = CreateKey(HKEY_CURRENT_USER, kProductKeyPath);
+    UniqueKey product = OpenSettingsKey(kProductKeyPath);
     if (!product || subkey.empty()) return product;
 
     const std::string path(subkey);

@@ -16,8 +16,14 @@ inline constexpr char kConnectionsKey[] = "Connections";
 
 enum class IfMissing { Fail, Create };
 
-// Opens the product's key, or a key below it, for reading and writing: under HKEY_LOCAL_MACHINE, or under
-// HKEY_CURRENT_USER when that is denied.
+// Opens or makes a key for reading and writing: under HKEY_LOCAL_MACHINE, or under HKEY_CURRENT_USER when that is
+// denied.
+UniqueKey OpenSettingsKey(const char* path);
+
+// Makes a key below another, or opens it when it is there.
+UniqueKey CreateKey(HKEY parent, const char* path);
+
+// The product's settings key, or a key below it.
 UniqueKey OpenProductKey(std::string_view subkey = {}, IfMissing ifMissing = IfMissing::Create);
 
 // Nothing when the key is null, or the value is missing or of another type.

@@ -37,7 +37,8 @@ TEST(Support, WorksTheTreeMenuAndBoxOfAnotherProgram) {
 
     const test::ExpectedBox box(IDNO);
     EXPECT_FALSE(test::FindMenuItem(window, {"File", "More", "Locked"}).enabled);
-    test::PickMenu(window, {"File", "More", "Ask..."});
+    test::PressKey('F', {VK_MENU});
+    test::PickPopup({"More", "Ask..."});
     EXPECT_EQ(box.Text(), "Sure?");
     EXPECT_EQ(program.WaitForExit(), DWORD{IDNO});
 }

@@ -2,41 +2,58 @@
 
 #include <algorithm>
 
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "tests/support/Input.h"
 #include "tests/support/Wait.h"
+#include "tests/support/probe/MenuProbe.h"
 
 namespace test {
 namespace {
 
-MenuItem ItemAt(HMENU menu, int position) {
-    char label[512] = {};
-    MENUITEMINFOA info{.cbSize = sizeof info, .fMask = MIIM_ID | MIIM_STATE | MIIM_SUBMENU | MIIM_STRING};
-    info.dwTypeData = label;
-    info.cch = sizeof label;
-    ::GetMenuItemInfoA(menu, position, TRUE, &info);
-    return {PlainLabel(label), info.wID, !(info.fState & MFS_DISABLED), (info.fState & MFS_CHECKED) != 0,
-            info.hSubMenu};
+void ReadThroughProbe(HWND window, HMENU menu) {
+    static const HMODULE probe = win::LoadProgramLibrary("menuprobe.dll");
+    const win::Unique<HHOOK, ::UnhookWindowsHookEx> hook(
+        ::SetWindowsHookExA(WH_CALLWNDPROC, win::FindExport<std::remove_pointer_t<HOOKPROC>>(probe, "MenuProbeHook"),
+                            probe, ::GetWindowThreadProcessId(window, nullptr)));
+    ::SendMessageA(window, ::RegisterWindowMessageA(kProbeMessage), reinterpret_cast<WPARAM>(menu), 0);
 }
 
-int PositionOf(HMENU menu, const std::string& label) {
-    std::string offered;
-    for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
-        const std::string found = ItemAt(menu, position).label;
-        if (found == PlainLabel(label)) return position;
-        offered += " [" + found + "]";
+// With the separators. `window` tells whose menu it is; null means this process.
+std::vector<MenuItem> AllItems(HWND window, HMENU menu) {
+    const SharedProbedMenu shared;
+    DWORD process = ::GetCurrentProcessId();
+    if (window) ::GetWindowThreadProcessId(window, &process);
+    if (process == ::GetCurrentProcessId()) {
+        ReadMenu(menu, shared.Get());
+    } else {
+        ReadThroughProbe(window, menu);
     }
+    std::vector<MenuItem> items;
+    for (const auto& [label, info, rect] : std::span(shared.Get().items, shared.Get().count)) {
+        items.push_back({PlainLabel(label), info.wID, !(info.fState & MFS_DISABLED), (info.fState & MFS_CHECKED) != 0,
+                         info.hSubMenu, rect});
+    }
+    return items;
+}
+
+std::vector<MenuItem> WithoutSeparators(std::vector<MenuItem> items) {
+    std::erase_if(items, [](const MenuItem& item) { return item.label.empty(); });
+    return items;
+}
+
+size_t PositionOf(const std::vector<MenuItem>& items, const std::string& label) {
+    const auto found = std::ranges::find(items, PlainLabel(label), &MenuItem::label);
+    if (found != items.end()) return found - items.begin();
+    std::string offered;
+    for (const MenuItem& item : items) offered += " [" + item.label + "]";
     Abort("No menu item " + label + " among" + offered);
 }
 
-HWND WaitForPopup(size_t depth) {
+std::vector<MenuItem> ItemsOfPopup(size_t depth) {
     std::vector<HWND> popups;
     if (!WaitUntil([&] { return (popups = OpenPopups()).size() > depth; })) Abort("No menu opened");
-    return popups[depth];
-}
-
-HMENU MenuOf(HWND popup) {
-    return reinterpret_cast<HMENU>(::SendMessageA(popup, MN_GETHMENU, 0, 0));
+    return AllItems(popups[depth], reinterpret_cast<HMENU>(::SendMessageA(popups[depth], MN_GETHMENU, 0, 0)));
 }
 
 }  // namespace
@@ -44,23 +61,22 @@ HMENU MenuOf(HWND popup) {
 MenuItem FindMenuItem(HWND frame, const Texts& path) {
     MenuItem item{.submenu = ::GetMenu(frame)};
     for (const std::string& label : path) {
-        const int position = PositionOf(item.submenu, label);
-        item = ItemAt(item.submenu, position);
+        const std::vector<MenuItem> items = AllItems(frame, item.submenu);
+        const size_t position = PositionOf(items, label);
+        item = items[position];
         if (item.submenu) ::SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(item.submenu), position);
     }
     return item;
 }
 
 void PickMenu(HWND frame, const Texts& path) {
-    if (!WaitUntil([&] { return FindMenuItem(frame, path).enabled; })) Abort("Greyed: " + path.back());
-    PostCommand(frame, FindMenuItem(frame, path).id);
+    MenuItem item;
+    if (!WaitUntil([&] { return (item = FindMenuItem(frame, path)).enabled; })) Abort("Greyed: " + path.back());
+    PostCommand(frame, item.id);
 }
 
-std::vector<MenuItem> MenuItems(HMENU menu) {
-    std::vector<MenuItem> items;
-    for (int position = 0; position < ::GetMenuItemCount(menu); ++position) items.push_back(ItemAt(menu, position));
-    std::erase_if(items, [](const MenuItem& item) { return item.label.empty(); });
-    return items;
+std::vector<MenuItem> MenuItems(HMENU menu, HWND owner) {
+    return WithoutSeparators(AllItems(owner, menu));
 }
 
 std::vector<HWND> OpenPopups() {
@@ -71,17 +87,15 @@ std::vector<HWND> OpenPopups() {
 }
 
 std::vector<MenuItem> PopupItems() {
-    return MenuItems(MenuOf(WaitForPopup(0)));
+    return WithoutSeparators(ItemsOfPopup(0));
 }
 
 void PickPopup(const Texts& path) {
     for (size_t depth = 0; depth < path.size(); ++depth) {
-        const HMENU menu = MenuOf(WaitForPopup(depth));
-        const int position = PositionOf(menu, path[depth]);
-        if (!ItemAt(menu, position).enabled) Abort("Greyed: " + path[depth]);
-        RECT rect;
-        ::GetMenuItemRect(nullptr, menu, position, &rect);
-        Click(Centre(rect));
+        const std::vector<MenuItem> items = ItemsOfPopup(depth);
+        const MenuItem& item = items[PositionOf(items, path[depth])];
+        if (!item.enabled) Abort("Greyed: " + item.label);
+        Click(Centre(item.rect));
     }
 }
 

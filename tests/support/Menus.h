@@ -1,4 +1,4 @@
-// Reading and picking menu items by their labels ("&" and shortcuts aside).
+// Reading and picking menu items by their labels ("&" and shortcuts aside), in this process or another.
 #pragma once
 
 #include <windows.h>
@@ -16,21 +16,22 @@ struct MenuItem {
     bool enabled = false;
     bool checked = false;
     HMENU submenu = nullptr;
+    RECT rect{};  // On the screen, while the menu is open.
 };
 
-// For the menu bar of a window of this process. Each popup on the path is brought up to date as if it had opened.
+// In a menu bar. Each popup on the path is brought up to date as if it had opened.
 MenuItem FindMenuItem(HWND frame, const Texts& path);
 
 // Posts the item's command. Aborts when the item is missing or stays grey.
 void PickMenu(HWND frame, const Texts& path);
 
-// The items of a menu of this process, separators left out.
-std::vector<MenuItem> MenuItems(HMENU menu);
+// Separators are left out. The menu of another process needs a window of its thread.
+std::vector<MenuItem> MenuItems(HMENU menu, HWND owner = nullptr);
 
 // The popup menus that are open on the screen, outermost first.
 std::vector<HWND> OpenPopups();
 
-// For a popup menu of this process that is open or opening, from inside RunBeside: its items, and picking one with
+// For a popup menu that is open or opening (in this process: from inside RunBeside): its items, and picking one with
 // the pointer.
 std::vector<MenuItem> PopupItems();
 void PickPopup(const Texts& path);

@@ -48,5 +48,8 @@ int main() {
                         300, 200, window, nullptr, nullptr, nullptr);
     AddItem(tree, AddItem(tree, TVI_ROOT, "Fruit"), "Pear");
     ::ShowWindow(window, SW_SHOW);
-    for (MSG message; ::GetMessageA(&message, nullptr, 0, 0) > 0;) ::DispatchMessageA(&message);
+    for (MSG message; ::GetMessageA(&message, nullptr, 0, 0) > 0;) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
 }

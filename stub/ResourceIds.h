@@ -1,0 +1,29 @@
+// The resources of the content stub.
+#pragma once
+
+#define IDI_STUB 1
+
+#define IDR_STUB_CONTENT 2
+#define IDR_STUB_ARGUMENT 3
+
+#define IDS_STUB_CACHE_VALUE 1
+#define IDS_STUB_SOFTWARE_KEY 705
+#define IDS_STUB_COMPANY_KEY 706
+#define IDS_STUB_PRODUCT_KEY 707
+#define IDS_STUB_GENERAL_KEY 708
+#define IDS_STUB_CANNOT_CREATE_FILE 723
+#define IDS_STUB_MISSING_COMPONENT 724
+#define IDS_STUB_NO_PLAYER 725
+#define IDS_STUB_DIAGNOSTIC_CAPTION 726
+#define IDS_STUB_CAPTION 727
+
+// The placeholder of a block, as 16-bit words. `tag` is 0x3232 for the content and 0x3333 for the argument.
+#define STUB_MARKER_RISING 0x0123, 0x4567, 0x89AB, 0xCDEF
+#define STUB_MARKER_FALLING 0xFEDC, 0xBA98, 0x7654, 0x3210
+#define STUB_MARKER_GROUP(tag) STUB_MARKER_RISING, STUB_MARKER_RISING, tag
+#define STUB_MARKER_GROUPS(tag) STUB_MARKER_GROUP(tag), STUB_MARKER_GROUP(tag), STUB_MARKER_GROUP(tag)
+#define STUB_MARKER(tag)                                                                                \
+    STUB_MARKER_GROUPS(tag), STUB_MARKER_GROUPS(tag), STUB_MARKER_GROUPS(tag), STUB_MARKER_GROUPS(tag), \
+        STUB_MARKER_FALLING, STUB_MARKER_FALLING, STUB_MARKER_FALLING
+#define STUB_CONTENT_MARKER STUB_MARKER(0x3232)
+#define STUB_ARGUMENT_MARKER STUB_MARKER(0x3333)

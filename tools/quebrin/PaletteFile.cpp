@@ -1,0 +1,79 @@
+#include "tools/quebrin/PaletteFile.h"
+
+#include <cstring>
+
+#include "platform/classlib/files/File.h"
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "tools/quebrin/ResourceIds.h"
+
+namespace {
+
+constexpr WORD kBitmapSignature = 0x4D42;
+
+std::nullopt_t ShowError(UINT textId, const std::string& name) {
+    ::MessageBoxA(nullptr, CString::FromResource(textId) + name.c_str(), CString::FromResource(IDS_ERROR_CAPTION),
+                  MB_ICONERROR);
+    return std::nullopt;
+}
+
+BITMAPINFOHEADER InformationHeader(win::ByteView head) {
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, head.data(), sizeof header);
+    return header;
+}
+
+std::optional<win::Bytes> ReadHead(CFile& file, const std::string& name) {
+    BITMAPFILEHEADER header;
+    if (file.Read(&header, sizeof header) != sizeof header || header.bfType != kBitmapSignature ||
+        header.bfOffBits < sizeof header + sizeof(BITMAPINFOHEADER)) {
+        return ShowError(IDS_INVALID_BITMAP, name);
+    }
+    if (header.bfOffBits > file.GetLength()) return ShowError(IDS_CANNOT_READ, name);
+
+    win::Bytes head(header.bfOffBits - sizeof header);
+    if (file.Read(head.data(), static_cast<UINT>(head.size())) != head.size()) return ShowError(IDS_CANNOT_READ, name);
+    const DWORD informationSize = InformationHeader(head).biSize;
+    if (informationSize < sizeof(BITMAPINFOHEADER) || informationSize > head.size()) {
+        return ShowError(IDS_INVALID_BITMAP, name);
+    }
+    return head;
+}
+
+std::string PaletteFileName(const std::string& name) {
+    const size_t extension = win::ExtensionOf(name).size();
+    const bool hasDot = extension > 0 && extension < name.size();
+    return (hasDot ? win::WithExtension(name, ".") : name) + CString::FromResource(IDS_PALETTE_EXTENSION).Str();
+}
+
+}  // namespace
+
+std::optional<win::Bytes> ReadBitmapHead(const std::string& name) {
+    CFile file;
+    if (!file.Open(name.c_str(), CFile::modeRead | CFile::shareDenyWrite)) return ShowError(IDS_CANNOT_OPEN, name);
+    try {
+        return ReadHead(file, name);
+    } catch (const CFileException&) {
+        return ShowError(IDS_CANNOT_READ, name);
+    }
+}
+
+void WritePaletteFile(const std::string& name, win::ByteView head) {
+    const BITMAPINFOHEADER header = InformationHeader(head);
+    if (header.biBitCount != 1 && header.biBitCount != 4 && header.biBitCount != 8) {
+        ShowError(IDS_INVALID_PALETTE, name);
+        return;
+    }
+    // Past the end of a short table the reader gives zeros, which are black.
+    win::ByteReader table(head.subspan(header.biSize));
+    win::Bytes palette;
+    for (int entry = 0; entry < 1 << header.biBitCount; ++entry) {
+        const BYTE blue = table.U8();
+        const BYTE green = table.U8();
+        const BYTE red = table.U8();
+        table.U8();
+        palette.insert(palette.end(), {red, green, blue});
+    }
+    const std::string output = PaletteFileName(name);
+    if (!win::WriteWholeFile(output, palette)) ShowError(IDS_CANNOT_OPEN, output);
+}
