@@ -149,9 +149,9 @@ public:
     virtual void ResetForRun() {}
 
 protected:
-    void DefineProperties(std::span<const PropertyDefinition> definitions);
+    void DefineProperties(std::span<const KFPropertyDefinition> definitions);
     // The properties of these definitions, appended to the list.
-    void AppendProperties(KFPropertyList& list, std::span<const PropertyDefinition> definitions) const;
+    void AppendProperties(KFPropertyList& list, std::span<const KFPropertyDefinition> definitions) const;
     // After a value was set, also to what it was before, or loaded.
     virtual void OnPropertyStored(PropertyId) {}
 
@@ -160,7 +160,7 @@ private:
     friend class KFScrnmgr;
 
     struct Slot {
-        const PropertyDefinition* definition;
+        const KFPropertyDefinition* definition;
         PropertyValue value;
     };
     struct PropertyHook {

@@ -42,7 +42,7 @@ struct FontValue {
 using PropertyValue = std::variant<int64_t, std::string, FontValue>;
 
 // The definition of a property. Objects point to these, so they live in static tables.
-struct PropertyDefinition {
+struct KFPropertyDefinition {
     PropertyId id;
     PropertyType type;
     const char* category;
