@@ -46,8 +46,8 @@ public:
     bool GetDesc(SmartRef<DataInstance> scene, std::string* text) const;
     bool SetDesc(SmartRef<DataInstance> scene, const char* text);
 
-    // A scene without a stored page, or one that uses a class or query that is gone, throws an ErrorInfo that says
-    // so. CompileScene gives the scene's name, and an empty text for an unknown id.
+    // A scene without a stored page, or one that uses a class or query that is gone, does not compile. Both show why
+    // and throw nothing. CompileScene gives the scene's name, or an empty text.
     std::string CompileScene(SmartRef<ObjectDatabase> database, const char* oid);
     bool CompileApplication(SmartRef<ObjectDatabase> database, const char* oid);
     // Writes the connection file and the HTML page that plays the scene. Gives `htmlPath`; empty when a file could not

@@ -6,6 +6,6 @@
 inline constexpr int kPreCacheDone = 0;
 inline constexpr int kPreCacheFailed = 1;
 
-// Zero means success.
+// Zero means success. A failure of the database or of a cache file throws ErrorInfo.
 int DoPreCacheApp(SmartRef<ObjectDatabase> database, const char* applicationOid);
 int DoPreCacheScene(SmartRef<ObjectDatabase> database, const char* applicationOid, const char* sceneOid);

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/database/hliptrs.h"
 #include "platform/playercore/DefaultProperties.h"
@@ -46,8 +45,8 @@ public:
     const std::string& Folder() const { return m_folder; }
     SmartRef<ObjectDatabase> Database() const;
     core::DefaultPropertyTable& DefaultProperties() { return m_defaultProperties; }
-    // False when a file is damaged; a missing one is empty.
-    bool LoadAppFiles();
+    // Throws ErrorInfo for a damaged file; a missing one is empty.
+    void LoadAppFiles();
     // Leaves the stage alone.
     void SetActiveScene(std::unique_ptr<CScene> scene);
 
@@ -64,6 +63,7 @@ private:
     core::FileSnapshot m_storedWebPage;
     bool m_dirty = false;
     std::atomic<CScene*> m_activeScene = nullptr;
-    // Closed scenes stay, since a database job may still hold the pointer.
-    std::vector<std::unique_ptr<CScene>> m_scenes;
+    std::unique_ptr<CScene> m_scene;
+    // A database job may still hold the pointer to the scene that was active before.
+    std::unique_ptr<CScene> m_previousScene;
 };

@@ -28,6 +28,8 @@ public:
     CScene* GetActiveScene() const;
     // Any thread. An existing folder, ending in a backslash; empty when there is none.
     std::string GetVaroCache();
+    // The cache file of a scene or application, whose name may be anything. The extension includes its dot.
+    std::string GetCacheFilePath(const char* ownerName, const char* extension);
 
     // The database of the connection that was connected last, or null.
     SmartRef<ObjectDatabase> GetODB() const;
@@ -37,7 +39,7 @@ public:
     bool ConnectUsing(unsigned connectionId);
 
     // Replaces the active project with the application of that name, whose files are in the cache. An empty name
-    // makes a blank project that is never stored.
+    // makes a blank project that is never stored. A damaged file is reported, and leaves the project as it was.
     bool NewProject(const char* name, const char* oid);
     void CleanUp();
 

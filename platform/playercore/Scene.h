@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,15 +70,18 @@ public:
     bool DropObject(_TreeData block, KFObject* object);
 
     // The rest is for the player core.
+    const std::string& Oid() const { return m_oid; }
     const std::string& PagePath() const { return m_pagePath; }
     std::vector<core::NamedBinding> Bindings() const;
 
 private:
+    std::vector<std::string> ContentFiles() const;
+
     std::string m_name;
     std::string m_oid;
     std::string m_pagePath;
     core::FileSnapshot m_storedPage;
-    // The entries of the content table up to this one came out of the database.
-    size_t m_fetchedEntries = 0;
+    // What the content table held when it came out of the database.
+    std::set<std::string> m_fetchedNames;
     std::optional<std::vector<core::NamedBinding>> m_storedBindings;
 };

@@ -23,3 +23,11 @@ public:
     // Those that can be placed without a value.
     std::vector<WidgetRecord> GetStaticWidgetList() const;
 };
+
+namespace core {
+
+std::vector<WidgetRecord> WidgetsFor(bool image);
+// False for the background, which a page has once, and for a type that is no widget.
+bool IsPlaceableWidget(uint16_t type);
+
+}  // namespace core

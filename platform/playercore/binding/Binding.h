@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,20 +32,20 @@ namespace core {
 
 // Names one instance: by its id, else the first result of the query, else the first of the class.
 struct Source {
-    std::string family;
-    std::string className;
-    std::string oid;
-    std::string query;
+    std::string family{};
+    std::string className{};
+    std::string oid{};
+    std::string query{};
 
-    bool operator==(const Source&) const = default;
+    auto operator<=>(const Source&) const = default;
 };
 
 // A placeholder repeats the source of its anchor. So it keeps its value when the anchor is deleted, and finds the
 // anchor again when an import has renumbered both.
 struct Binding {
     SerializeType type = kSerializeAnchor;
-    Source source;
-    std::string property;
+    Source source{};
+    std::string property{};
     DWORD anchorId = 0;
     bool isDisplayChild = false;  // made with its anchor, as opposed to linked to it later
     StorageOption storage = kStorageEachTime;
@@ -58,7 +59,10 @@ std::string FormatBinding(const Binding& binding);
 // Nothing for the empty text of an unbound object, and for a damaged one.
 std::optional<Binding> ParseBinding(std::string_view text);
 
-// The bindings of a page are also stored apart from it, so that they can be read without a stage.
+// The bindings of a page are also stored apart from it, as a file object among the scene's content, so that they can
+// be read without a stage.
+inline constexpr char kBindingsObjectName[] = "~bindings";
+
 struct NamedBinding {
     std::string objectName;
     Binding binding;

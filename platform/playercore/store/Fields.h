@@ -15,6 +15,14 @@ std::string JoinFields(const Fields& fields);
 // Nothing when the line holds a broken escape.
 std::optional<Fields> SplitFields(std::string_view line);
 
+inline std::string FlagField(bool flag) {
+    return flag ? "1" : "0";
+}
+
+inline bool IsFlagSet(std::string_view field) {
+    return field == "1";
+}
+
 // The non-empty lines of a text, without their line ends.
 std::vector<std::string_view> SplitLines(std::string_view text);
 

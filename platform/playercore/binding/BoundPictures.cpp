@@ -1,0 +1,65 @@
+#include "platform/playercore/binding/BoundPictures.h"
+
+#include <set>
+
+#include "platform/database/Database.h"
+#include "platform/pictures/AnyPicDecoder.h"
+#include "platform/playercore/QuillonDoc.h"
+#include "platform/playercore/store/FileObjects.h"
+#include "platform/win/Bytes.h"
+#include "platform/win/Files.h"
+#include "platform/win/Text.h"
+
+namespace core {
+namespace {
+
+// The object id with a plain ".bmp" is the file in which an outside program edits the image.
+constexpr char kBoundPictureEnding[] = ".bound.bmp";
+constexpr uint16_t kBitmapFileSignature = 0x4D42;
+
+std::set<std::string> g_writtenByThisProcess;
+
+bool MustWrite(const std::string& path, StorageOption storage) {
+    if (storage == kStorageEachTime || !win::IsFile(path)) return true;
+    return storage == kStorageOncePerProcess && !g_writtenByThisProcess.contains(path);
+}
+
+win::Bytes BitmapFileOf(const CWinBmp& bitmap) {
+    win::ByteWriter file;
+    file.U16(kBitmapFileSignature);
+    file.U32(static_cast<uint32_t>(sizeof(BITMAPFILEHEADER) + bitmap.GetMemUsed()));
+    file.U32(0);
+    file.U32(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+    file.Raw({reinterpret_cast<const BYTE*>(bitmap.GetBMI()), bitmap.GetMemUsed()});
+    return file.Data();
+}
+
+}  // namespace
+
+std::string WriteBoundPicture(const SmartRef<DataInstance>& image, StorageOption storage) {
+    const std::string path = GetQuildoc()->GetCacheFilePath(image->GetOID(), kBoundPictureEnding);
+    if (path.empty() || !MustWrite(path, storage)) return path;
+
+    const std::optional<win::Bytes> content = ContentOf(image);
+    CWinBmp bitmap;
+    if (!content || !CAnyPicDecoder::MakeBmp(content->data(), content->size(), &bitmap)) return {};
+    if (!win::WriteWholeFile(path, BitmapFileOf(bitmap))) return {};
+    g_writtenByThisProcess.insert(path);
+    return path;
+}
+
+bool IsBoundPictureFile(const std::string& path) {
+    return win::EndsWithNoCase(path, kBoundPictureEnding);
+}
+
+std::optional<SIZE> BoundPictureSize(const std::string& path) {
+    const std::optional<win::Bytes> file = win::ReadWholeFile(path);
+    if (!file) return std::nullopt;
+    win::ByteReader reader(*file);
+    reader.Raw(sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biWidth));
+    const auto width = static_cast<LONG>(reader.U32());
+    const auto height = static_cast<LONG>(reader.U32());
+    return width > 0 && height > 0 ? std::optional(SIZE{width, height}) : std::nullopt;
+}
+
+}  // namespace core

@@ -1,0 +1,65 @@
+#include "platform/playercore/store/CacheFiles.h"
+
+#include <algorithm>
+
+#include "platform/database/ErrorInfo.h"
+#include "platform/playercore/QuillonDoc.h"
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
+
+namespace core {
+namespace {
+
+constexpr const char* kContentExtensions[] = {".bmp", ".jpg", ".jpeg", ".gif",  ".tif", ".tiff",
+                                              ".tga", ".pct", ".pic",  ".pict", ".wav", ".cur"};
+
+[[noreturn]] void ThrowFileError(const char* action, const std::string& path) {
+    const std::string reason = win::SystemErrorText(GetLastError());
+    throw ErrorInfo(win::Format("%s could not be %s: %s", path.c_str(), action, reason.c_str()));
+}
+
+}  // namespace
+
+std::string CacheFolder() {
+    const std::string folder = GetQuildoc()->GetVaroCache();
+    if (folder.empty()) throw ErrorInfo("Could not find/create the VARO cache directory.");
+    return folder;
+}
+
+std::string PlayFolder() {
+    const std::string folder = CacheFolder() + "Play\\";
+    if (!win::MakeFolders(folder)) ThrowFileError("made", folder);
+    return folder;
+}
+
+std::string OwnedFilePath(const std::string& folder, const std::string& ownerName, const std::string& extension) {
+    return win::JoinPath(folder, win::SafeFileName(ownerName + extension));
+}
+
+std::string ApplicationPalettePath(const std::string& folder) {
+    return OwnedFilePath(folder, "Win256", kPaletteExtension);
+}
+
+bool IsContentFileName(const std::string& name) {
+    return std::ranges::any_of(kContentExtensions,
+                               [&](const char* extension) { return win::EndsWithNoCase(name, extension); });
+}
+
+std::optional<win::Bytes> ReadCacheFile(const std::string& path) {
+    if (!win::IsFile(path)) return std::nullopt;
+    std::optional<win::Bytes> content = win::ReadWholeFile(path);
+    if (!content) ThrowFileError("read", path);
+    return content;
+}
+
+void ReplaceCacheFile(const std::string& path, const std::optional<win::Bytes>& content) {
+    if (!content) {
+        if (win::IsFile(path) && !DeleteFileA(path.c_str())) ThrowFileError("removed", path);
+        return;
+    }
+    // Another player may have the file open, which does no harm as long as it stays the same.
+    if (win::ReadWholeFile(path) != content && !win::WriteWholeFile(path, *content)) ThrowFileError("written", path);
+}
+
+}  // namespace core

@@ -1,0 +1,35 @@
+// A scene as the database holds it: its page, its content files and its compiled form. What fails throws ErrorInfo.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/database/hliptrs.h"
+#include "platform/playercore/binding/Binding.h"
+
+class CQueryManager;
+
+namespace core {
+
+// Null for an unknown id.
+SmartRef<DataInstance> FindScene(const SmartRef<ObjectDatabase>& database, const char* oid);
+SmartRef<DataInstance> ApplicationOf(const SmartRef<DataInstance>& scene);
+
+// Makes the scene's files in the cache the same as the stored ones.
+void FetchSceneForEditing(const SmartRef<DataInstance>& scene);
+// The same in the folder for playing, and from the compiled form if there is one. Gives the page's path.
+std::string FetchSceneForPlaying(const SmartRef<DataInstance>& scene);
+void FetchMissingContent(const SmartRef<DataInstance>& scene);
+
+// Stores the page, table and palette that lie in the folder under `cachedName`. False when there is no such page.
+bool StoreScene(const SmartRef<DataInstance>& scene, const std::string& folder, const std::string& cachedName);
+// A file that cannot be found keeps the content that is stored under its name.
+void StoreSceneContent(const SmartRef<DataInstance>& scene, const std::vector<std::string>& files,
+                       const std::vector<NamedBinding>& bindings);
+std::vector<NamedBinding> StoredBindings(const SmartRef<DataInstance>& scene);
+
+// `queries` are those of the scene's application.
+void CompileStoredScene(const SmartRef<DataInstance>& scene, const CQueryManager& queries);
+void DropCompiledForm(const SmartRef<DataInstance>& scene);
+
+}  // namespace core
