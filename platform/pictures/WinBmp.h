@@ -17,8 +17,8 @@ public:
     // The blue, green and red bytes of a row, counted from the top, of a bitmap made by Create.
     uint8_t* GetRow(int y);
 
-    int GetWidth() const;
-    int GetHeight() const;
+    int GetWidth() const { return GetSize().cx; }
+    int GetHeight() const { return GetSize().cy; }
     // Null when empty. After Create, a packed bottom-up DIB with a 40-byte header.
     const BITMAPINFO* GetBMI() const;
     // The size of that packed DIB; 0 for a view.
@@ -31,6 +31,8 @@ public:
     BOOL GetTagValue(DWORD* value) const;
 
 private:
+    SIZE GetSize() const;
+
     std::vector<uint8_t> m_packed;
     const BITMAPINFOHEADER* m_viewedHeader = nullptr;
     const void* m_viewedBits = nullptr;

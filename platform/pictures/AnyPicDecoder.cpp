@@ -1,0 +1,44 @@
+#include "platform/pictures/AnyPicDecoder.h"
+
+#include <new>
+#include <string_view>
+
+#include "platform/pictures/Decoders.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+bool Decode(pictures::Data data, CWinBmp& bitmap) {
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    if (text.starts_with("\xFF\xD8\xFF")) return pictures::DecodeJpeg(data, bitmap);
+
+    const struct {
+        std::string_view signature;
+        const GUID& container;
+    } formats[] = {
+        {"BM", GUID_ContainerFormatBmp},
+        {"GIF", GUID_ContainerFormatGif},
+        {"II*\0"sv, GUID_ContainerFormatTiff},
+        {"MM\0*"sv, GUID_ContainerFormatTiff},
+    };
+    for (const auto& format : formats) {
+        if (text.starts_with(format.signature)) return pictures::DecodeWithSystemCodec(data, format.container, bitmap);
+    }
+    // Neither begins with a signature, and Targa has none at all.
+    return pictures::DecodePict(data, bitmap) || pictures::DecodeTarga(data, bitmap);
+}
+
+}  // namespace
+
+BOOL CAnyPicDecoder::MakeBmp(const void* data, size_t size, CWinBmp* bitmap) {
+    if (!data || !bitmap || size > INT_MAX) return FALSE;
+    try {
+        CWinBmp decoded;
+        if (!Decode({static_cast<const uint8_t*>(data), size}, decoded)) return FALSE;
+        *bitmap = std::move(decoded);
+        return TRUE;
+    } catch (const std::bad_alloc&) {
+        return FALSE;
+    }
+}

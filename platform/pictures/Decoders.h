@@ -1,0 +1,26 @@
+// The decoders behind CAnyPicDecoder. Each gives false for data that it cannot read in full.
+#pragma once
+
+#include <wincodec.h>
+
+#include <cstdint>
+#include <span>
+
+#include "platform/pictures/WinBmp.h"
+
+namespace pictures {
+
+using Data = std::span<const uint8_t>;
+
+// `container` is one of the GUID_ContainerFormat values.
+bool DecodeWithSystemCodec(Data data, const GUID& container, CWinBmp& bitmap);
+bool DecodeJpeg(Data data, CWinBmp& bitmap);
+bool DecodeTarga(Data data, CWinBmp& bitmap);
+bool DecodePict(Data data, CWinBmp& bitmap);
+
+// One colour component as it looks on white paper.
+inline uint8_t OverWhite(uint8_t component, uint8_t alpha) {
+    return static_cast<uint8_t>((component * alpha + UINT8_MAX * (UINT8_MAX - alpha)) / UINT8_MAX);
+}
+
+}  // namespace pictures

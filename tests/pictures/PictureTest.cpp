@@ -1,0 +1,134 @@
+// The files in data/ were written by ImageMagick. Each is 70 by 32: red and green above, blue and white below.
+#include <gtest/gtest.h>
+
+#include "platform/pictures/AnyPicDecoder.h"
+#include "platform/win/Handles.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* kFiles[] = {
+    "quadrants.bmp", "quadrants.jpg", "quadrants.tif",   "big-endian.tif", "two-frames.gif", "transparent.gif",
+    "packed.tga",    "indexed.tga",   "transparent.tga", "direct.pct",     "indexed.pct",    "photo.pct",
+};
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kQuadrants[2][2] = {{kRed, RGB(0, 255, 0)}, {kBlue, kWhite}};
+
+std::string Load(const std::string& name) {
+    return test::FileContent(test::SourcePath("tests/pictures/data/" + name));
+}
+
+bool Decode(const std::string& data, CWinBmp& bitmap) {
+    return CAnyPicDecoder::MakeBmp(data.data(), data.size(), &bitmap);
+}
+
+// Read from the packed DIB, as a caller would.
+COLORREF PixelOf(const CWinBmp& bitmap, int x, int y) {
+    const BITMAPINFOHEADER& header = bitmap.GetBMI()->bmiHeader;
+    const int stride = (header.biWidth * 3 + 3) / 4 * 4;
+    const BYTE* pixel = reinterpret_cast<const BYTE*>(&header + 1) + stride * (header.biHeight - 1 - y) + 3 * x;
+    return RGB(pixel[2], pixel[1], pixel[0]);
+}
+
+int CountWrongPixels(const CWinBmp& bitmap, int tolerance) {
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 70; ++x) {
+            const COLORREF got = PixelOf(bitmap, x, y);
+            const COLORREF wanted = kQuadrants[y / 16][x / 35];
+            for (const int shift : {0, 8, 16})
+                wrong += std::abs(LOBYTE(got >> shift) - LOBYTE(wanted >> shift)) > tolerance;
+        }
+    }
+    return wrong;
+}
+
+TEST(PictureDecoder, GivesTheRightPixelsInEachFormatWhateverFollowsTheData) {
+    for (const std::string name : kFiles) {
+        SCOPED_TRACE(name);
+        CWinBmp bitmap;
+        ASSERT_TRUE(Decode(Load(name) + std::string(37, '\xAB'), bitmap));
+        ASSERT_EQ(std::pair(bitmap.GetWidth(), bitmap.GetHeight()), std::pair(70, 32));
+        EXPECT_EQ(bitmap.GetMemUsed(), 40u + 212 * 32);
+        const bool lossy = name == "quadrants.jpg" || name == "photo.pct";
+        EXPECT_EQ(CountWrongPixels(bitmap, lossy ? 16 : 0), 0);
+    }
+}
+
+TEST(PictureDecoder, RefusesAPictureThatIsCutShortAndKeepsTheBitmap) {
+    for (const char* name : kFiles) {
+        const std::string data = Load(name);
+        CWinBmp bitmap;
+        bitmap.Create(1, 1);
+        // The later cut falls inside the first picture of every file.
+        const size_t late = name == "photo.pct"s                              ? data.size() * 7 / 10
+                            : name == "direct.pct"s || name == "indexed.pct"s ? data.size() - 20
+                                                                              : data.size() / 2;
+        for (const size_t size : {size_t{0}, size_t{3}, size_t{20}, late})
+            EXPECT_FALSE(Decode(data.substr(0, size), bitmap)) << name << " cut at " << size;
+        EXPECT_EQ(bitmap.GetWidth(), 1) << name;
+    }
+    const std::string jpeg = Load("quadrants.jpg");
+    CWinBmp bitmap;
+    EXPECT_FALSE(Decode(jpeg.substr(0, jpeg.size() - 30), bitmap));
+}
+
+TEST(PictureDecoder, SurvivesDamageToAnyByteOfAPictOrTarga) {
+    for (const char* name : {"direct.pct", "indexed.pct", "packed.tga"}) {
+        const std::string data = Load(name);
+        int refused = 0;
+        for (size_t at = 0; at < data.size(); ++at) {
+            std::string damaged = data;
+            damaged[at] = static_cast<char>(~damaged[at]);
+            CWinBmp bitmap;
+            refused += !Decode(damaged, bitmap);
+        }
+        EXPECT_GT(refused, 10) << name;
+    }
+}
+
+// ImageMagick writes none of these kinds.
+TEST(PictureDecoder, FindsMonochromeAndSixteenBitRastersBehindOtherPictOperations) {
+    const std::string start(522, '\0');
+    const std::string bounds = "\0\0\0\0\0\1\0\4"s;
+    const std::string placement = bounds + bounds + "\0\0"s;
+    const std::string line = "\x22\0\0\0\0\5\5"s;
+    const std::string oddText = "\0\x28\0\0\0\0\2hi\0"s;
+    const std::string pixelMap = "\0\0\0\3"s + std::string(14, '\0') + "\0\x10\0\3"s + std::string(14, '\0');
+    const struct {
+        std::string data;
+        COLORREF first, last;
+    } cases[] = {
+        {start + "\x11\x01" + line + "\x90\0\2"s + bounds + placement + "\x80\0\xFF"s, RGB(0, 0, 0), kWhite},
+        {start + "\0\x11\x02\xFF"s + oddText + "\0\x9A\0\0\0\xFF\x80\x08"s + bounds + pixelMap + placement +
+             "\6\xFE\x7C\0\0\0\x1F"s,
+         kRed, kBlue},
+    };
+    for (const auto& c : cases) {
+        CWinBmp bitmap;
+        ASSERT_TRUE(Decode(c.data, bitmap));
+        EXPECT_EQ(PixelOf(bitmap, 0, 0), c.first);
+        EXPECT_EQ(PixelOf(bitmap, 3, 0), c.last);
+    }
+}
+
+TEST(WinBmp, StretchesAViewOfADibIntoTheRectangle) {
+    CWinBmp decoded;
+    ASSERT_TRUE(Decode(Load("packed.tga"), decoded));
+    const BITMAPINFOHEADER* header = &decoded.GetBMI()->bmiHeader;
+    const win::UniqueBitmap surface(CreateCompatibleBitmap(win::ClientDC(), 200, 100));
+    const win::UniqueDC dc(CreateCompatibleDC(nullptr));
+    const win::Selected selected(dc.Get(), surface.Get());
+
+    ASSERT_TRUE(CWinBmp(header, header + 1).Draw(dc.Get(), {20, 10, 200, 100}));
+    EXPECT_EQ(GetPixel(dc.Get(), 105, 50), kRed);
+    EXPECT_EQ(GetPixel(dc.Get(), 22, 98), kBlue);
+    EXPECT_EQ(GetPixel(dc.Get(), 198, 98), kWhite);
+    EXPECT_FALSE(CWinBmp().Draw(dc.Get(), {0, 0, 10, 10}));
+}
+
+}  // namespace
