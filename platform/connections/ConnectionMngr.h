@@ -64,17 +64,17 @@ private:
     struct Connection {
         std::string name;
         std::string path;
-        // False once removed, and for a connection that came from a connection file.
-        bool listed = false;
+        // False for a connection that came from a connection file.
+        bool stored = false;
         SmartRef<ObjectDatabase> database;
     };
 
     Connection Lookup(unsigned id) const;
-    unsigned Remember(const std::string& name, const std::string& path, bool listed);
-    void ReadStoredConnections();
+    unsigned Remember(const std::string& name, const std::string& path, bool stored);
+    // Always false, which is also the id of no connection.
     bool Fail(const std::string& reason);
 
-    mutable std::recursive_mutex m_lock;
+    mutable std::mutex m_lock;
     // The connection with id n is at index n - 1.
     std::vector<Connection> m_connections;
     unsigned m_currentId = 0;

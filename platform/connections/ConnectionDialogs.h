@@ -1,0 +1,51 @@
+// The dialogs in which a connection is chosen, added and removed.
+#pragma once
+
+#include "platform/classlib/controls/ListBox.h"
+#include "platform/classlib/dialogs/Dialog.h"
+#include "platform/connections/ConnectionMngr.h"
+
+namespace connections {
+
+class ChooserDialog : public CDialog {
+public:
+    ChooserDialog(CConnectionMngr& manager, unsigned startId);
+
+    unsigned ChosenId() const { return m_chosenId; }
+
+protected:
+    BOOL OnInitDialog() override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Selects the first connection when that id is not listed.
+    void FillList(unsigned selectedId);
+    void OnSelectionChanged();
+    void OnAdd();
+    void OnRemove();
+
+    CConnectionMngr& m_manager;
+    unsigned m_chosenId;
+    CListBox m_list;
+};
+
+class NewConnectionDialog : public CDialog {
+public:
+    NewConnectionDialog(CConnectionMngr& manager, CWnd* parent);
+
+    unsigned AddedId() const { return m_addedId; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::string TrimmedText(int controlId) const;
+    void OnBrowse();
+
+    CConnectionMngr& m_manager;
+    unsigned m_addedId = 0;
+};
+
+}  // namespace connections

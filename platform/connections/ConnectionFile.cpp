@@ -1,0 +1,48 @@
+// The connection file (.ctn): a signature, a version, and the name and the path in UTF-8.
+#include "platform/classlib/files/Archive.h"
+#include "platform/connections/ConnectionMngr.h"
+#include "platform/connections/ConnectionStore.h"
+#include "platform/win/Text.h"
+
+namespace {
+
+constexpr uint32_t kSignature = 0x4E544356;  // "VCTN"
+constexpr uint16_t kVersion = 1;
+constexpr char kDamaged[] = "The connection file is damaged, or was written by a newer version.";
+
+std::string ReadText(CArchive& archive) {
+    CString text;
+    archive >> text;
+    return win::FromUtf8(text.Str());
+}
+
+}  // namespace
+
+bool CConnectionMngr::SerializeConnection(unsigned id, CArchive& archive) {
+    const Connection connection = Lookup(id);
+    if (connection.name.empty()) return Fail(connections::kUnknownConnection);
+    try {
+        archive << kSignature << kVersion << CString(win::ToUtf8(connection.name))
+                << CString(win::ToUtf8(connection.path));
+        return true;
+    } catch (const CException& error) {
+        return Fail(error.what());
+    }
+}
+
+unsigned CConnectionMngr::LoadConnection(CArchive& archive) {
+    try {
+        uint32_t signature = 0;
+        uint16_t version = 0;
+        archive >> signature >> version;
+        if (signature != kSignature || version != kVersion) return Fail(kDamaged);
+
+        const std::string name = ReadText(archive);
+        const std::string path = ReadText(archive);
+        if (!connections::IsValidName(name) || path.empty() || path.find('\0') != std::string::npos)
+            return Fail(kDamaged);
+        return Remember(name, path, /*stored=*/false);
+    } catch (const CException&) {
+        return Fail(kDamaged);
+    }
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "platform/classlib/files/Archive.h"
+#include "platform/classlib/files/MemFile.h"
+#include "platform/connections/ConnectionIds.h"
+#include "platform/connections/ConnectionMngr.h"
+#include "platform/database/Database.h"
+#include "platform/win/Files.h"
+#include "platform/win/Registry.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/Wait.h"
+
+namespace {
+
+class Connections : public testing::Test {
+protected:
+    unsigned AddShop() { return m_manager.AddConnection("Shop", m_shopFile.c_str()); }
+
+    win::Bytes Serialize(unsigned id) {
+        CMemFile file;
+        CArchive archive(&file, CArchive::store);
+        EXPECT_TRUE(m_manager.SerializeConnection(id, archive));
+        archive.Close();
+        return file.Detach();
+    }
+
+    static unsigned Load(CConnectionMngr& manager, win::ByteView bytes) {
+        CMemFile file(bytes.data(), bytes.size());
+        CArchive archive(&file, CArchive::load);
+        return manager.LoadConnection(archive);
+    }
+
+    CConnectionMngr m_manager;
+    const std::string m_shopFile = test::TempPath("shop.vdb");
+};
+
+TEST_F(Connections, ANewUserPressesOkAndCanWork) {
+    test::ExpectedDialog chooser("Select Connection", IDOK);
+    const unsigned id = m_manager.SelectConnection();
+    EXPECT_EQ(id, m_manager.GetConnectionIDOf("local"));
+    EXPECT_FALSE(m_manager.ConnectionIsActive(id));
+
+    ASSERT_TRUE(m_manager.Connect(id)) << m_manager.GetErrorText();
+    EXPECT_EQ(m_manager.GetConnectionName(), "LOCAL");
+    EXPECT_TRUE(m_manager.GetOdbOf(id)->GetClassData(schema::kLibraryFamily, schema::kSceneClass));
+    EXPECT_TRUE(win::OpenProductKey("Connections\\LOCAL", win::IfMissing::Fail));
+}
+
+TEST_F(Connections, DisconnectTellsTheWatchersAndLeavesOtherConnectionsOpen) {
+    const unsigned shop = AddShop();
+    const unsigned local = m_manager.GetConnectionIDOf("LOCAL");
+    ASSERT_TRUE(m_manager.Connect(shop));
+    const SmartRef<ObjectDatabase> database = m_manager.GetOdbOf(shop);
+    ASSERT_TRUE(m_manager.Connect(local) && m_manager.Connect(shop));
+    EXPECT_TRUE(m_manager.GetOdbOf(shop) == database);
+    EXPECT_EQ(m_manager.GetConnectionName(database), "Shop");
+
+    struct Watcher {
+        static int __stdcall Notify(ODBBaseClass*, DbEvent event, void* owner, void*, void*) {
+            static_cast<std::vector<DbEvent>*>(owner)->push_back(event);
+            return 0;
+        }
+    };
+    std::vector<DbEvent> events;
+    database->SetNotify(true, Watcher::Notify, &events, nullptr);
+    m_manager.Disconnect(shop);
+    EXPECT_EQ(events, std::vector{DbEvent::Disconnected});
+    EXPECT_FALSE(m_manager.GetOdbOf(shop));
+    EXPECT_EQ(m_manager.GetConnectionName(), "");
+    EXPECT_TRUE(m_manager.GetOdbOf(local)->IsOpen());
+}
+
+TEST_F(Connections, RefusesBadNamesAndForeignFilesAndStoresNothing) {
+    AddShop();
+    const std::string fresh = test::TempPath("fresh.vdb");
+    const std::string letter = test::WriteTempFile("letter.txt", std::string(2000, 'x'));
+    const std::pair<std::string, std::string> cases[] = {
+        {"", fresh}, {"a\\b", fresh}, {std::string(80, 'n'), fresh}, {"SHOP", fresh}, {"Local", fresh},
+        {"New", ""}, {"New", letter},
+    };
+    for (const auto& [name, path] : cases) EXPECT_EQ(m_manager.AddConnection(name.c_str(), path.c_str()), 0u) << name;
+    EXPECT_FALSE(win::IsFile(fresh));
+    EXPECT_EQ(test::FileContent(letter), std::string(2000, 'x'));
+    EXPECT_EQ(CConnectionMngr().GetConnectionIDs().size(), 2u);
+}
+
+TEST_F(Connections, AConnectionWhoseFileIsGoneDoesNotMakeANewOne) {
+    const unsigned shop = AddShop();
+    DeleteFile(m_shopFile.c_str());
+    EXPECT_FALSE(m_manager.Connect(shop));
+    EXPECT_NE(m_manager.GetErrorText().find("\"Shop\""), std::string::npos);
+    EXPECT_FALSE(win::IsFile(m_shopFile));
+}
+
+TEST_F(Connections, AConnectionFileOpensTheDatabaseWhereTheConnectionIsUnknown) {
+    const unsigned shop = AddShop();
+    const win::Bytes bytes = Serialize(shop);
+    ASSERT_TRUE(m_manager.RemoveConnection(shop));
+
+    CConnectionMngr player;
+    const unsigned loaded = Load(player, bytes);
+    ASSERT_TRUE(player.Connect(loaded));
+    EXPECT_EQ(player.GetConnectionName(), "Shop");
+    EXPECT_EQ(player.GetOdbOf(loaded)->GetPath(), m_shopFile);
+    EXPECT_EQ(player.GetConnectionIDOf("Shop"), 0u);
+}
+
+TEST_F(Connections, AConnectionFileNeverMakesADatabaseAndADamagedOneIsRefused) {
+    const unsigned local = m_manager.GetConnectionIDOf("LOCAL");
+    win::Bytes bytes = Serialize(local);
+    const unsigned loaded = Load(m_manager, bytes);
+    ASSERT_NE(loaded, 0u);
+    EXPECT_FALSE(m_manager.Connect(loaded));
+    EXPECT_FALSE(win::IsFile(m_manager.GetConnectionPath(local)));
+
+    for (size_t size = 0; size < bytes.size(); ++size) EXPECT_EQ(Load(m_manager, {bytes.data(), size}), 0u) << size;
+    bytes[0] ^= 1;
+    EXPECT_EQ(Load(m_manager, bytes), 0u);
+}
+
+TEST_F(Connections, TheChooserAddsAConnectionAndKeepsTheCurrentOne) {
+    ASSERT_TRUE(m_manager.Connect(m_manager.GetConnectionIDOf("LOCAL")));
+    test::ExpectedDialog chooser("Select Connection", [&](HWND dialog) {
+        test::ExpectedDialog adding("New Connection", [&](HWND form) {
+            test::SetText(form, IDC_CONNECTION_FILE, m_shopFile);
+            test::ExpectedBox noName;
+            test::Press(form, IDOK);
+            EXPECT_TRUE(noName.Text().starts_with("Enter a connection name"));
+            EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(form); }));
+            test::SetText(form, IDC_CONNECTION_NAME, " Shop ");
+            test::Screenshot("new-connection", form);
+            test::Press(form, IDOK);
+        });
+        test::Press(dialog, IDC_CONNECTION_ADD);
+        EXPECT_BECOMES(test::Choices(test::Control(dialog, IDC_CONNECTION_LIST)), {"LOCAL", "Shop"});
+        test::Screenshot("connection-chooser", dialog);
+        test::Press(dialog, IDOK);
+    });
+    EXPECT_EQ(m_manager.GetConnectionName(m_manager.SelectConnection()), "Shop");
+    EXPECT_EQ(m_manager.GetConnectionName(), "LOCAL");
+    EXPECT_TRUE(win::IsFile(m_shopFile));
+}
+
+TEST_F(Connections, TheChooserRemovesAConnectionButNotItsFileNorOneInUse) {
+    const unsigned shop = AddShop();
+    ASSERT_TRUE(m_manager.Connect(shop));
+    EXPECT_FALSE(m_manager.RemoveConnection(shop));
+    m_manager.Disconnect(shop);
+
+    test::ExpectedDialog chooser("Select Connection", [](HWND dialog) {
+        test::ExpectedBox question(IDYES);
+        test::Press(dialog, IDC_CONNECTION_REMOVE);
+        EXPECT_BECOMES(test::Choices(test::Control(dialog, IDC_CONNECTION_LIST)), {"LOCAL"});
+        EXPECT_BECOMES(IsWindowEnabled(test::Control(dialog, IDC_CONNECTION_REMOVE)), FALSE);
+        test::Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(m_manager.CreateConnection(shop), 0u);
+    EXPECT_EQ(m_manager.GetConnectionIDOf("Shop"), 0u);
+    EXPECT_TRUE(win::IsFile(m_shopFile));
+}
+
+}  // namespace
