@@ -13,6 +13,7 @@
 class CArchive;
 
 using ObjectInstanceViewer = void (*)(ODBBaseClassPtr object);
+using DatabaseSource = SmartRef<ObjectDatabase> (*)();
 
 // A query is known by an id that is never used again; 0 is no query. The manager shows its own
 // errors, except where a member says that it is silent.
@@ -65,12 +66,16 @@ public:
 
     // Process-wide: what a double click on a result in the query dialog calls. Null removes it.
     static void RegisterObjectInstanceViewer(ObjectInstanceViewer viewer);
+    // Process-wide: where IsDroppable finds the class of a target query, since it is given no database.
+    static void RegisterDatabaseSource(DatabaseSource source);
 
 private:
     std::string FreeName(const std::string& name) const;
     std::string NameProblem(const std::string& name, unsigned ownId) const;
-    bool RunDialog(QueryDefinition& query, unsigned id, ODBBaseClassPtr queryClass, const char* connectionName,
-                   HWND owner) const;
+    unsigned AddUnderFreeName(QueryDefinition query);
+    bool Replace(unsigned id, const QueryDefinition& query);
+    bool RunDialog(QueryDefinition& query, unsigned id, const SmartRef<ClassData>& queryClass,
+                   const char* connectionName, HWND owner) const;
 
     std::map<unsigned, QueryDefinition> m_queries;
     unsigned m_lastId = 0;
