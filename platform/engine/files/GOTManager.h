@@ -43,6 +43,8 @@ public:
     // The id of the file's entry, which is added, with priority 0, unless the table has that name in any case.
     // 0 when the table is full. Call update to write it.
     uint32_t addFileContent(const std::string& file, uint16_t type);
+    // Adds the file as file content and writes the table. 0, with the table unchanged, when that fails.
+    uint32_t enterFile(const std::string& file);
 
     const ContentPriority* getContentPriority(uint32_t id) const;
     // Writes the file at once.

@@ -9,6 +9,7 @@ public:
 
     KFGraphical(KFScrnmgr& screen, uint16_t type);
 
+    using KFObject::AsGraphical;
     KFGraphical* AsGraphical() override { return this; }
 
     int16_t X() const { return static_cast<int16_t>(GetInteger(prop::kX)); }

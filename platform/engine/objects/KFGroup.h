@@ -3,9 +3,10 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/win/Handles.h"
 
 class KFGraphical;
 class KFObject;
@@ -50,6 +51,8 @@ public:
 
     // Paints the stage at once.
     void Draw();
+    // Only that part of it.
+    void Draw(const RECT& area);
     void SetPaintHook(PaintHook hook) { m_paintHook = hook; }
     PaintHook GetPaintHook() const { return m_paintHook; }
 
@@ -60,21 +63,17 @@ public:
     void SetColorTableFromFile(const std::string& paletteFile);
     void SetDefColorTable();
     // Null until a colour table was set.
-    HPALETTE Palette() const { return m_palette.get(); }
+    HPALETTE Palette() const { return m_palette.Get(); }
 
 private:
-    struct DeletePalette {
-        void operator()(HPALETTE palette) const { DeleteObject(palette); }
-    };
-
+    bool LiesInside(KFObject& object) const;
     void DetachMembers();
 
     std::string m_name;
-    RECT m_bounds = {};
     KFScrnmgr* m_screen = nullptr;
     KFObject* m_groupObject = nullptr;
     std::vector<KFGraphical*> m_graphical;
     std::vector<KFObject*> m_others;
     PaintHook m_paintHook = nullptr;
-    std::unique_ptr<HPALETTE__, DeletePalette> m_palette;
+    win::UniquePalette m_palette;
 };

@@ -12,6 +12,7 @@
 #include "platform/collections/RWHashTable.h"
 #include "platform/engine/objects/KFBehavior.h"
 #include "platform/engine/objects/KFProperty.h"
+#include "platform/win/Handles.h"
 
 class KFGraphical;
 class KFGroup;
@@ -45,14 +46,11 @@ public:
     SavedBlock() = default;
     explicit SavedBlock(std::span<const uint8_t> bytes);
 
-    HGLOBAL Handle() const { return m_memory.get(); }
+    HGLOBAL Handle() const { return m_memory.Get(); }
     uint32_t Size() const { return m_size; }
 
 private:
-    struct Free {
-        void operator()(HGLOBAL memory) const { GlobalFree(memory); }
-    };
-    std::unique_ptr<void, Free> m_memory;
+    win::UniqueGlobal m_memory;
     uint32_t m_size = 0;
 };
 
@@ -82,7 +80,8 @@ public:
 
     // Null for an object that is not graphical.
     virtual KFGraphical* AsGraphical() { return nullptr; }
-    bool IsGraphical() const { return const_cast<KFObject*>(this)->AsGraphical() != nullptr; }
+    const KFGraphical* AsGraphical() const { return const_cast<KFObject*>(this)->AsGraphical(); }
+    bool IsGraphical() const { return AsGraphical() != nullptr; }
 
     const std::vector<KFGroup*>& ParentGroups() const { return m_parents; }
     // The members of a group object; null for any other object.
@@ -131,9 +130,12 @@ public:
     bool SetContentFile(PropertyId id, const std::string& file);
     // The name under which the table holds the property's content, or empty.
     std::string GetContentFile(PropertyId id) const;
+    // Where that file is now, or empty.
+    std::string LocateContentFile(PropertyId id) const;
     std::vector<uint32_t> ContentIds() const;
     void ReplaceContentIds(const std::map<uint32_t, uint32_t>& replacements);
-    // For an import: enters the object's contents in another table and makes that the object's table.
+    // For an import: enters the object's contents in another table and makes that the object's table. False when
+    // that table could not take one of them, which is then unset.
     bool MoveContentToTable(const std::string& tablePath);
 
     // Leaves all groups. Members that are then in no group go to the current group.
@@ -160,6 +162,7 @@ private:
     friend class KFScrnmgr;
 
     struct Slot {
+        PropertyId id;
         const KFPropertyDefinition* definition;
         PropertyValue value;
     };
@@ -173,6 +176,8 @@ private:
     Slot* FindSlot(PropertyId id) { return const_cast<Slot*>(std::as_const(*this).FindSlot(id)); }
     void NotifyPropertyChanged(const Slot& slot);
     void EnsureContentTable();
+    // Also gives up its own members.
+    void LeaveGroups();
 
     KFScrnmgr& m_screen;
     uint16_t m_type;

@@ -131,6 +131,9 @@ private:
     };
 
     void NotifyObjectHooks(KFObject* object, int type);
+    void Unlist(KFObject* object);
+    void DropReferencesTo(const KFObject* object);
+    void Free(const std::function<bool(KFObject*)>& isDoomed);
 
     HWND m_window;
     HostKind m_host;

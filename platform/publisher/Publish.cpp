@@ -1,0 +1,120 @@
+#include "platform/publisher/Publish.h"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/files/PageFile.h"
+#include "platform/engine/stage/KFInstanceManager.h"
+#include "platform/win/Files.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
+
+namespace {
+
+constexpr char kCaption[] = "Publish";
+constexpr char kPublishedExtension[] = ".SDQ";
+constexpr char kPaletteExtension[] = ".act";
+
+[[noreturn]] void Fail(const std::string& path, const char* reason) {
+    throw std::runtime_error(path + "\n" + reason);
+}
+
+[[noreturn]] void FailToWrite(const std::string& path) {
+    Fail(path, "This file could not be written.");
+}
+
+// The files of one publication. The folder may hold an author's work or other publications, even under the same
+// names: so its content table is only ever added to, and no content file is replaced.
+class Publication {
+public:
+    Publication(std::string page, std::string folder)
+        : m_page(std::move(page)),
+          m_folder(std::move(folder)),
+          m_target(win::JoinPath(m_folder, win::BaseNameOf(m_page) + kPublishedExtension)),
+          m_tablePath(ContentTablePathOf(m_target)) {}
+
+    void Write() {
+        if (!win::IsFile(m_page)) Fail(m_page, "The page has not been saved. Save it, and then publish it.");
+        std::optional<PageRecord> page = ReadPageFile(m_page);
+        if (!page) Fail(m_page, "This file is damaged, or is not a page.");
+        if (!win::MakeFolders(m_folder)) Fail(m_folder, "The publishing folder could not be created.");
+        for (ObjectRecord& object : page->objects) PublishContents(object);
+        CopyPalette();
+        // Last, so that there is never a published page without its content.
+        if (!WritePageFile(m_target, std::move(*page))) FailToWrite(m_target);
+    }
+
+private:
+    void PublishContents(ObjectRecord& object) {
+        std::string* table = object.ContentTable();
+        if (!table) return;
+        for (PropertyRecord& property : object.properties) {
+            auto* id = property.type == PropertyType::Content ? std::get_if<int64_t>(&property.value) : nullptr;
+            if (!id || *id == 0) continue;
+            uint32_t& published = m_publishedIds[{*table, *id}];
+            if (published == 0) published = PublishContent(*table, *id);
+            *id = published;
+        }
+        *table = m_tablePath;
+    }
+
+    uint32_t PublishContent(const std::string& tablePath, uint32_t id) const {
+        ContentManager& manager = GetInstanceManager().contentManager;
+        const GOTManager* source = manager.open(tablePath, ContentManager::kExistingOnly);
+        if (!source || !source->getHeaderAt(id)) Fail(tablePath, "This content table is missing or damaged.");
+        const std::string file = source->locateFile(id, m_page);
+        if (file.empty()) Fail(source->getHeaderAt(id)->name, "This content file was not found.");
+        const uint32_t priority = source->getContentPriority(id)->priority;
+
+        const std::string name = CopyContentFile(file);
+        GOTManager* target = manager.open(m_tablePath, ContentManager::kCreateIfMissing);
+        const uint32_t published = target ? target->enterFile(name) : 0;
+        if (published == 0 || !target->setContentPriority(published, priority)) FailToWrite(m_tablePath);
+        return published;
+    }
+
+    // Gives the name of the copy: the file's own, or a numbered one when another file has that.
+    std::string CopyContentFile(const std::string& file) const {
+        const std::string ownName = win::SafeFileName(win::FileNameOf(file));
+        if (win::IsProgramFileName(ownName)) Fail(file, "A program cannot be published as content.");
+        const std::optional<win::Bytes> bytes = win::ReadWholeFile(file);
+        if (!bytes) Fail(file, "This content file could not be read.");
+
+        std::string name = ownName;
+        for (int number = 2; win::IsFile(win::JoinPath(m_folder, name)); ++number) {
+            if (win::ReadWholeFile(win::JoinPath(m_folder, name)) == bytes) return name;
+            name = win::BaseNameOf(ownName) + "_" + std::to_string(number) + win::ExtensionOf(ownName);
+        }
+        if (!win::WriteWholeFile(win::JoinPath(m_folder, name), *bytes)) FailToWrite(win::JoinPath(m_folder, name));
+        return name;
+    }
+
+    void CopyPalette() const {
+        const std::string source = win::WithExtension(m_page, kPaletteExtension);
+        const std::string target = win::WithExtension(m_target, kPaletteExtension);
+        if (!win::IsFile(source) || win::EqualsNoCase(source, target)) return;
+        if (!win::CopyWholeFile(source, target)) FailToWrite(target);
+    }
+
+    std::string m_page;
+    std::string m_folder;
+    std::string m_target;
+    std::string m_tablePath;
+    std::map<std::pair<std::string, uint32_t>, uint32_t> m_publishedIds;  // by source table and id
+};
+
+}  // namespace
+
+extern "C" BOOL Publish(HWND owner, const char* pagePath, const char* folder) {
+    try {
+        const win::WaitCursor wait;
+        const std::string page = win::FullPath(pagePath ? pagePath : "");
+        Publication(page, folder && *folder ? win::FullPath(folder) : win::FolderOf(page)).Write();
+        return TRUE;
+    } catch (const std::exception& error) {
+        MessageBoxA(owner, error.what(), kCaption, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+}
