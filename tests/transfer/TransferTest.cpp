@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "platform/database/Database.h"
+#include "platform/playercore/binding/Binding.h"
+#include "platform/transfer/Manifest.h"
+#include "platform/transfer/MoveApplication.h"
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using Instance = SmartRef<DataInstance>;
+using transfer::Manifest;
+
+class Transfer : public testing::Test {
+protected:
+    void SetUp() override {
+        m_source = ObjectDatabase::Create(test::TempPath("source.vdb"));
+        m_target = ObjectDatabase::Create(test::TempPath("target.vdb"));
+        ASSERT_TRUE(m_source && m_target);
+        m_shop = New(schema::kApplicationClass, "Shop");
+        Attach(m_shop, schema::kQueries, "Shop.qrs", "queries");
+        m_intro = NewScene("Intro");
+        m_intro->GetPropertyInfo(schema::kDescription)->SetValueAsString("Caf\xE9");
+        Attach(m_intro, schema::kSdt, "Intro.sdt", std::string("pa\0ge", 5));
+        Attach(m_intro, schema::kSceneContent, "~logo.bmp", "logo");
+        Attach(m_intro, schema::kSceneContent, "~empty.txt", "");
+        NewScene("Blank");
+    }
+    void TearDown() override {
+        m_source->Close();
+        m_target->Close();
+    }
+
+    Instance New(const char* className, const char* name) const {
+        const Instance instance = m_source->GetClassData(schema::kLibraryFamily, className)->NewDataInstance();
+        instance->GetPropertyInfo(schema::kName)->SetValueAsString(name);
+        instance->Add(kThrowOnError);
+        return instance;
+    }
+
+    Instance NewScene(const char* name) const {
+        const Instance scene = New(schema::kSceneClass, name);
+        m_shop->GetPropertyInfo(schema::kScenes)->AddValueAsReference(kThrowOnError, scene);
+        return scene;
+    }
+
+    void Attach(const Instance& owner, const char* propertyName, const char* name, const std::string& content) const {
+        const auto files = m_source->GetClassData(schema::kMediaFamily, schema::kMMFileClass);
+        const Instance file = files->NewMMDataInstance(test::WriteTempFile(name, content).c_str());
+        const auto property = owner->GetPropertyInfo(propertyName);
+        EXPECT_TRUE(property->IsCollection() ? property->AddValueAsReference(file)
+                                             : property->SetValueAsReference(file));
+    }
+
+    static std::string Describe(const Instance& file) {
+        EXPECT_TRUE(file->GetMMContentToFile(test::TempPath("content").c_str()));
+        return file->GetName() + ("=" + test::FileContent(test::TempPath("content")));
+    }
+
+    static Instance Referred(const Instance& owner, const char* property) {
+        return owner->GetPropertyInfo(property)->GetDataInstance_of_Value();
+    }
+
+    static std::vector<Instance> Members(const Instance& owner, const char* property) {
+        std::vector<Instance> members;
+        for (const auto& value : owner->GetPropertyInfo(property)->GetValue()->GetValueCollection())
+            members.push_back(value->GetDataInstance());
+        return members;
+    }
+
+    SmartRef<Collection<DataInstance>> Imported(const char* className = schema::kApplicationClass,
+                                                const char* family = schema::kLibraryFamily) const {
+        return m_target->GetClassData(family, className)->GetInstances(/*ownOnly=*/false);
+    }
+
+    bool Export(const char* name = "Shop") { return m_mover.OnExportApp(m_source, name, m_parent.c_str()); }
+    std::string Import() { return m_mover.OnImportApp(m_target, m_folder.c_str(), nullptr); }
+
+    CMoveApplication m_mover;
+    const std::string m_parent = test::TempPath("exports");
+    const std::string m_folder = m_parent + "\\Shop";
+    SmartRef<ObjectDatabase> m_source;
+    SmartRef<ObjectDatabase> m_target;
+    Instance m_shop;
+    Instance m_intro;
+};
+
+TEST_F(Transfer, AnApplicationArrivesInAnotherDatabaseWithItsScenesAndFiles) {
+    ASSERT_TRUE(Export());
+    EXPECT_EQ(m_mover.OnImportApp(m_target, m_parent.c_str(), "Shop"), "");
+
+    ASSERT_EQ(Imported()->Count(), 1);
+    const Instance shop = Imported()->At(0);
+    EXPECT_EQ(Describe(Referred(shop, schema::kQueries)), "Shop.qrs=queries");
+    const std::vector<Instance> scenes = Members(shop, schema::kScenes);
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_TRUE(Referred(scenes[0], schema::kOwningApplication) == shop);
+    EXPECT_EQ(scenes[0]->GetPropertyInfo(schema::kDescription)->GetValueAsString(), "Caf\xE9");
+    EXPECT_EQ(Describe(Referred(scenes[0], schema::kSdt)), std::string("Intro.sdt=pa\0ge", 15));
+    test::Texts content;
+    for (const Instance& file : Members(scenes[0], schema::kSceneContent)) content.push_back(Describe(file));
+    EXPECT_EQ(content, (test::Texts{"~logo.bmp=logo", "~empty.txt="}));
+    EXPECT_STREQ(scenes[1]->GetName(), "Blank");
+    EXPECT_TRUE(scenes[1]->GetPropertyInfo(schema::kDescription)->IsNil());
+}
+
+TEST_F(Transfer, ATakenNameGetsANumberAndStaysShortEnough) {
+    const std::string name(27, 'n');
+    m_shop->GetPropertyInfo(schema::kName)->SetValueAsString(name.c_str());
+    ASSERT_TRUE(Export(name.c_str()));
+    for (int i = 0; i < 3; ++i) m_mover.OnImportApp(m_target, m_parent.c_str(), name.c_str());
+
+    ASSERT_EQ(Imported()->Count(), 3);
+    EXPECT_EQ(Imported()->At(2)->GetName(), name.substr(2) + "_2");
+    EXPECT_EQ(Referred(Imported()->At(1), schema::kQueries)->GetName(), name.substr(2) + "_1.qrs");
+}
+
+TEST_F(Transfer, ObjectsBoundToOneInstanceAreListedInTheCache) {
+    core::Binding direct;
+    direct.source = {"userCF", "Book", "abc:1", ""};
+    core::Binding byClass;
+    byClass.source = {"userCF", "Book", "", ""};
+    Attach(m_intro, schema::kSceneContent, core::kBindingsObjectName,
+           core::FormatBindingList({{"Cover", direct}, {"Shelf", byClass}}));
+    ASSERT_TRUE(Export());
+
+    const std::string report = Import();
+    ASSERT_EQ(win::FileNameOf(report), "MoveInfo.doc");
+    EXPECT_TRUE(test::FileContent(report).ends_with("Scene Intro\r\n    Cover (Book)\r\n"))
+        << test::FileContent(report);
+}
+
+TEST_F(Transfer, ADamagedOrHostileExportCreatesNothing) {
+    const std::string manifestPath = win::JoinPath(m_folder, transfer::kManifestFileName);
+    const auto lastFile = [&](const Manifest& m) { return m.scenes[0].files.back().PathIn(m_folder); };
+    const std::function<void(Manifest&)> damages[] = {
+        [&](Manifest& m) { DeleteFile(lastFile(m).c_str()); },
+        [&](Manifest& m) { win::WriteWholeFile(lastFile(m), "other"); },
+        [](Manifest& m) { m.application.name = "..\\Shop"; },
+        [](Manifest& m) { m.scenes[1].name = "INTRO"; },
+        [](Manifest& m) { m.scenes[1].name = std::string(28, 'n'); },
+        [](Manifest& m) { m.scenes[0].files[1].name = "..\\logo.bmp"; },
+        [](Manifest& m) { m.scenes[0].files[0].property = schema::kOwningApplication; },
+    };
+    for (const auto& damage : damages) {
+        ASSERT_TRUE(Export());
+        Manifest manifest = *transfer::ReadManifest(m_folder);
+        damage(manifest);
+        win::WriteWholeFile(manifestPath, transfer::FormatManifest(manifest));
+        test::ExpectedBox refusal;
+        EXPECT_EQ(Import(), "");
+    }
+    ASSERT_TRUE(Export());
+    std::string bytes = test::FileContent(manifestPath);
+    bytes[bytes.find("Blank")] = 'b';
+    for (const std::string& content : {bytes, bytes.substr(0, 20)}) {
+        win::WriteWholeFile(manifestPath, content);
+        test::ExpectedBox refusal;
+        Import();
+        EXPECT_NE(refusal.Text().find("is damaged"), std::string::npos);
+    }
+    EXPECT_EQ(Imported()->Count() + Imported(schema::kSceneClass)->Count() +
+                  Imported(schema::kMMFileClass, schema::kMediaFamily)->Count(),
+              0);
+}
+
+TEST_F(Transfer, AnEarlierExportIsReplacedWholeOrNotAtAll) {
+    ASSERT_TRUE(Export());
+    win::WriteWholeFile(m_folder + "\\notes.txt", "mine");
+    const size_t fileCount = win::ListFiles(m_folder).size();
+    ASSERT_TRUE(Export());
+    const std::vector<std::string> files = win::ListFiles(m_folder);
+    EXPECT_EQ(files.size(), fileCount);
+
+    NewScene("bad|name");
+    test::ExpectedBox refusal;
+    EXPECT_FALSE(Export());
+    EXPECT_EQ(win::ListFiles(m_folder), files);
+    Import();
+    EXPECT_EQ(Imported(schema::kSceneClass)->Count(), 2);
+}
+
+}  // namespace
