@@ -30,6 +30,7 @@ private:
     static LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR button);
+    void Detach();
     void PaintButton();
     void SetPressed(bool pressed);
     bool Contains(LPARAM clientPoint) const;

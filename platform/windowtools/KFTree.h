@@ -138,6 +138,8 @@ public:
 
     // The cell of the latest CellClick.
     TreeCell GetClickedCell() const { return m_clickedCell; }
+    // Frames the item at which a drag from another window would land; -1 for none.
+    void SetDropMark(int index);
     // Null outside a drag.
     TreeDragInfo* GetDragInfo() { return m_drag ? &*m_drag : nullptr; }
 
@@ -217,10 +219,12 @@ private:
     int m_textHeight = 0;
     int m_current = kNone;
     int m_anchor = kNone;
+    int m_dropMark = kNone;
     int m_topRow = 0;
     int m_wheelRemainder = 0;
     bool m_showButtons = false;
     bool m_showLines = false;
+    bool m_paintPending = false;
     TreeCell m_clickedCell;
     std::optional<Press> m_press;
     std::optional<TreeDragInfo> m_drag;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/Handles.h"
 #include "platform/windowtools/Wind.h"
 
 class PhylumDropDown;
@@ -27,6 +28,7 @@ struct PhylumItem {
 class CPhylumSelector : public CWind {
 public:
     static constexpr int kNoItem = -1;
+    static constexpr int kNoIcon = -1;
 
     CPhylumSelector();
     ~CPhylumSelector() override;
@@ -36,7 +38,7 @@ public:
 
     // Removes all items and icons.
     void Clean();
-    // Returns the icon's index, or -1 when the module has no such icon.
+    // Returns the icon's index, or kNoIcon when the module has no such icon.
     int AddIcon(HINSTANCE instance, WORD iconId);
     // Adds the last child of `parent` (kNoItem for the top level). The result names the item until Clean.
     int InsertItem(int parent, PhylumItem item);
@@ -62,7 +64,6 @@ private:
         PhylumItem item;
         int parent;
     };
-    struct Icon;
 
     static LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,10 +72,11 @@ private:
     HICON IconOf(const PhylumItem& item) const;
     std::string DescriptionOf(int node);
     void ShowHelp(int node);
+    void SetCurrent(int node);
     void Choose(int node);
 
     std::vector<Node> m_nodes;
-    std::vector<Icon> m_icons;
+    std::vector<win::UniqueIcon> m_icons;
     int m_current = kNoItem;
     std::unique_ptr<PhylumDropDown> m_dropDown;
 };
