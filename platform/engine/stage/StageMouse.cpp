@@ -76,8 +76,9 @@ void StageMouse::OnButtonDown(const Pointer& pointer) {
 KFGraphical* StageMouse::EndPress() {
     KFGraphical* object = std::exchange(m_pressed, nullptr);
     m_dragging = false;
-    if (object && GetCapture() == m_screen.Window()) ReleaseCapture();
     if (std::exchange(m_pressShown, false)) object->OnPress(false);
+    // Last, since WM_CAPTURECHANGED leads here again.
+    if (object && GetCapture() == m_screen.Window()) ReleaseCapture();
     return object;
 }
 

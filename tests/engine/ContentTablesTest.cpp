@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/win/Files.h"
+#include "tests/engine/TestStage.h"
+
+using test::TempPath;
+
+namespace {
+
+GOTManager* Open(const char* name, ContentManager::OpenMode mode) {
+    return GetInstanceManager().contentManager.open(TempPath(name), mode);
+}
+
+}  // namespace
+
+TEST(ContentTables, AreCreatedOnlyWhenAskedAndNeverOverADamagedOne) {
+    EXPECT_EQ(Open("A.GOT", ContentManager::kExistingOnly), nullptr);
+    ASSERT_NE(Open("A.GOT", ContentManager::kCreateIfMissing), nullptr);
+    EXPECT_NE(Open("A.GOT", ContentManager::kExistingOnly), nullptr);
+
+    test::WriteTempFile("A.GOT", "damaged");
+    EXPECT_EQ(Open("A.GOT", ContentManager::kCreateIfMissing), nullptr);
+    EXPECT_EQ(test::FileContent(TempPath("A.GOT")), "damaged");
+}
+
+TEST(ContentTables, AreSharedByPathAndFollowTheirFile) {
+    GOTManager* table = Open("A.GOT", ContentManager::kCreateIfMissing);
+    EXPECT_EQ(table->addFileContent("one.bmp", plugin::kFileContent), 0x20001u);
+    EXPECT_EQ(table->addFileContent("two.wav", plugin::kFileContent), 0x20002u);
+    EXPECT_EQ(table->addFileContent("ONE.BMP", plugin::kFileContent), 0x20001u);
+    EXPECT_TRUE(GOTManager(TempPath("a.got")).setContentPriority(0x20002, 7));
+    EXPECT_EQ(table->getHeaderAt(3), nullptr);
+    EXPECT_EQ(table->describe(0x20001, nullptr).kind, ContentDescription::Kind::NamedByHeader);
+
+    GOTManager* replaced = Open("B.GOT", ContentManager::kCreateIfMissing);
+    ASSERT_TRUE(win::CopyWholeFile(TempPath("A.GOT"), TempPath("B.GOT")));
+    ASSERT_TRUE(replaced->load());
+    ASSERT_EQ(replaced->count(), 2u);
+    EXPECT_EQ(replaced->getHeaderAt(2)->name, "two.wav");
+    EXPECT_EQ(replaced->getContentPriority(0x20002)->priority, 7u);
+}
+
+TEST(ContentTables, TakeInTheContentsOfAnImportedObjectUnderNewNumbers) {
+    test::Stage stage;
+    KFObject& button = stage.Add(plugin::kButton, "Button", {});
+    const std::string up = test::WriteBitmap("up.bmp", test::kRed);
+    const std::string down = test::WriteBitmap("down.bmp", test::kBlue);
+    button.SetContentFile(prop::kButtonUpBitmap, up);
+    button.SetContentFile(prop::kButtonDownBitmap, down);
+    button.SetInteger(prop::kButtonCursor, plugin::MakeContentId(plugin::kFileContent, 3));
+    Open("Other.GOT", ContentManager::kCreateIfMissing)->enterFile("taken.bmp");
+
+    EXPECT_TRUE(button.MoveContentToTable(TempPath("Other.GOT")));
+    EXPECT_EQ(button.ContentIds(), (std::vector<uint32_t>{0x20002, 0x20003}));
+    EXPECT_EQ(button.GetContentFile(prop::kButtonUpBitmap), up);
+    EXPECT_EQ(button.GetContentFile(prop::kButtonDownBitmap), down);
+}
+
+TEST(ColorTables, ComeFromAPaletteFileOrElseAreTheDefault) {
+    const test::Stage stage;
+    const auto secondColor = [&](const std::string& file) {
+        stage.Page().SetColorTableFromFile(file);
+        PALETTEENTRY entries[256] = {};
+        EXPECT_EQ(GetPaletteEntries(stage.Screen().CurrentPalette(), 0, 256, entries), 256u);
+        return RGB(entries[1].peRed, entries[1].peGreen, entries[1].peBlue);
+    };
+    EXPECT_EQ(secondColor(test::WriteTempFile("a.act", "\1\2\3\4\5\6")), RGB(4, 5, 6));
+    EXPECT_EQ(secondColor(test::WriteTempFile("b.act", std::string(771, 'x'))), secondColor(TempPath("missing.act")));
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/win/Files.h"
+#include "tests/engine/TestStage.h"
+
+using namespace plugin;
+using namespace test;
+
+namespace {
+
+constexpr RECT kBox{100, 100, 200, 200};
+constexpr POINT kInside{110, 110};
+constexpr POINT kEdge{100, 150};
+constexpr COLORREF kFrameGrey = RGB(128, 128, 128);
+
+struct ObjectPlugins : testing::Test {
+    // The smallest rectangle around what is not white within the box and a margin.
+    RECT Ink() const {
+        stage.Page().Draw();
+        const win::ClientDC dc(stage.Window());
+        RECT ink = {};
+        for (int y = kBox.top - 20; y < kBox.bottom + 20; ++y) {
+            for (int x = kBox.left - 20; x < kBox.right + 20; ++x) {
+                const RECT pixel{x, y, x + 1, y + 1};
+                if (GetPixel(dc, x, y) != kWhite) UnionRect(&ink, &ink, &pixel);
+            }
+        }
+        return ink;
+    }
+
+    COLORREF Drawn(POINT point) const {
+        stage.Page().Draw();
+        return stage.Pixel(point);
+    }
+
+    Stage stage;
+    KFGraphical& background = stage.AddBackground();
+};
+
+}  // namespace
+
+TEST_F(ObjectPlugins, GiveEveryPropertyAPathThatAnInspectorCanSplit) {
+    for (const uint16_t type : {kPicture, kText, kBackground, kButton, kGroup}) {
+        std::set<std::string> paths;
+        std::set<PropertyId> ids;
+        for (const KFProperty& property : stage.Create(type, "Object").EnumerateProperties()) {
+            const std::string path = property.category + "/" + property.name;
+            EXPECT_EQ(path.find_first_of("-."), std::string::npos) << path;
+            EXPECT_TRUE(paths.insert(path).second && ids.insert(property.id).second) << path;
+        }
+    }
+}
+
+TEST_F(ObjectPlugins, AskForTheDropPoint) {
+    CreationRecord record{.stage = stage.Window(), .fromDrop = 1, .dropX = 30, .dropY = 40};
+    CreationAnswer answer;
+    ASSERT_EQ(ObjectPluginEntry(kPicture, object_code::kCreate, &record, &answer), MPI_SUCCESS);
+    EXPECT_EQ(MAKELONG(answer.x, answer.y), MAKELONG(30, 40));
+    EXPECT_TRUE(answer.object->AsGraphical()->IsResizable());
+}
+
+TEST_F(ObjectPlugins, PictureFollowsItsFileAndIsAnEmptyFrameWithoutOne) {
+    KFGraphical& picture = stage.AddPicture("Picture", kRed, kBox);
+    EXPECT_EQ(Drawn(kInside), kRed);
+    picture.SetContentFile(prop::kContentId, WriteBitmap("Picture.bmp", kGreen));
+    EXPECT_EQ(Drawn(kInside), kGreen);
+    WriteTempFile("Picture.bmp", "not a picture");
+    EXPECT_EQ(Drawn(kInside), kWhite);
+    EXPECT_EQ(Drawn(kEdge), kFrameGrey);
+    DeleteFileA(TempPath("Picture.bmp").c_str());
+    EXPECT_EQ(Drawn(kEdge), kFrameGrey);
+    WriteBitmap("Picture.bmp", kBlue);
+    EXPECT_EQ(Drawn(kInside), kBlue);
+}
+
+TEST_F(ObjectPlugins, PictureIsDecodedOnceForAllObjectsAndPaints) {
+    stage.AddPicture("Picture", kRed, kBox);
+    stage.Add(kPicture, "Twin", {300, 100, 400, 200});
+    stage.Page().Draw();
+    const std::string file = TempPath("Picture.bmp");
+    const auto unreadable =
+        win::OwnFile(CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    stage.Find("Twin")->SetInteger(prop::kContentId, stage.Find("Picture")->GetInteger(prop::kContentId));
+    EXPECT_EQ(Drawn(kInside), kRed);
+    EXPECT_EQ(Drawn({350, 150}), kRed);
+}
+
+TEST_F(ObjectPlugins, BackgroundStretchesOrCentresItsPictureAndLendsItsTable) {
+    background.SetInteger(prop::kBackgroundColor, kBlue);
+    background.SetText(prop::kContentTable, TempPath("Shared.GOT"));
+    background.SetContentFile(prop::kContentId, WriteBitmap("sky.bmp", kRed));
+    EXPECT_EQ(Drawn(kInside), kBlue);
+    background.SetInteger(prop::kShowPicture, true);
+    EXPECT_EQ(Drawn(kInside), kRed);
+    background.SetInteger(prop::kCenterPicture, true);
+    EXPECT_EQ(Drawn({316, 236}), kRed);
+    EXPECT_EQ(Drawn({315, 236}), kBlue);
+    EXPECT_EQ(stage.AddPicture("Picture", kRed, kBox).GetText(prop::kContentTable), TempPath("Shared.GOT"));
+}
+
+TEST_F(ObjectPlugins, TextIsAlignedWrappedAndKeptWithinItsBounds) {
+    KFGraphical& text = stage.Add(kText, "Text", kBox);
+    const RECT left = Ink();
+    EXPECT_LT(left.right, 150);
+    text.SetInteger(prop::kTextAlignment, 2);
+    EXPECT_GT(Ink().left, 150);
+    for (const char* twoLines : {"Text\r\nText", "Text TextTextTe"}) {
+        text.SetText(prop::kText, twoLines);
+        EXPECT_NEAR(Ink().bottom - left.bottom, 18, 3) << twoLines;
+    }
+    text.SetText(prop::kText, std::string(500, 'W'));
+    RECT all = Ink();
+    EXPECT_GT(all.bottom, 180);
+    UnionRect(&all, &all, &kBox);
+    EXPECT_TRUE(EqualRect(&all, &kBox));
+}
+
+TEST_F(ObjectPlugins, ButtonShowsThePictureOfItsState) {
+    KFGraphical& button = stage.Add(kButton, "Button", kBox);
+    button.SetContentFile(prop::kButtonUpBitmap, WriteBitmap("up.bmp", kRed));
+    button.SetContentFile(prop::kButtonDownBitmap, WriteBitmap("down.bmp", kGreen));
+    button.SetContentFile(prop::kButtonReadOnlyBitmap, WriteBitmap("off.bmp", kBlue));
+    EXPECT_EQ(button.GetInteger(prop::kButtonContent), 1);
+    stage.Run();
+    stage.Mouse(WM_LBUTTONDOWN, kInside, MK_LBUTTON);
+    EXPECT_EQ(stage.Pixel(kInside), kGreen);
+    stage.Mouse(WM_LBUTTONUP, kInside);
+    EXPECT_EQ(stage.Pixel(kInside), kRed);
+    button.SetInteger(prop::kButtonReadOnly, true);
+    EXPECT_EQ(Drawn(kInside), kBlue);
+}
+
+TEST_F(ObjectPlugins, ButtonHasItsSoundsPlayedAndShowsItsCursor) {
+    // A content plug-in that stands in for the loudspeaker.
+    constexpr uint16_t kListener = 99;
+    static Texts played;
+    const Entry listen = [](uint32_t code, void* in, void*) {
+        if (code == content_code::kPlaySound) played.push_back(static_cast<FileRequest*>(in)->path);
+        return MPI_SUCCESS;
+    };
+    RegisterPlugin(Kind::Content, kListener, listen, "");
+    KFGraphical& button = stage.Add(kButton, "Button", kBox);
+    for (const auto& [id, name] : {std::pair{prop::kButtonDownSound, "down.wav"}, {prop::kButtonUpSound, "up.wav"}}) {
+        button.SetContentFile(id, WriteTempFile(name, ""));
+        button.SetInteger(id, MakeContentId(kListener, ContentEntryOf(button.GetInteger(id))));
+    }
+    button.SetContentFile(prop::kButtonCursor, SourcePath("tests/plugins/data/cross.cur"));
+    stage.Run();
+    stage.Click(kInside);
+    EXPECT_EQ(played, (Texts{TempPath("down.wav"), TempPath("up.wav")}));
+
+    stage.Mouse(WM_MOUSEMOVE, kInside);
+    ASSERT_NE(button.Cursor(), nullptr);
+    EXPECT_EQ(GetCursor(), button.Cursor());
+}
+
+TEST_F(ObjectPlugins, GroupCarriesItsMembersOnlyWhenStickyAndHidesThemInARun) {
+    KFGraphical& group = stage.Add(kGroup, "Group", kBox);
+    const KFGraphical& member = stage.AddPicture("Member", kRed, kBox, &group);
+    group.SetInteger(prop::kX, 0);
+    group.SetInteger(prop::kGroupSticky, true);
+    group.SetInteger(prop::kX, 5);
+    EXPECT_EQ(member.X(), kBox.left + 5);
+
+    group.AddBehavior(Behavior(kMessageSceneStart, kActionHideObject));
+    stage.Run();
+    EXPECT_EQ(stage.Pixel(kInside), kRed);
+    EXPECT_BECOMES(stage.Pixel(kInside), kWhite);
+}

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "tests/engine/TestStage.h"
+#include "tests/support/Dialogs.h"
+
+using namespace test;
+
+namespace {
+
+constexpr POINT kInFirst{50, 50};
+constexpr POINT kInSecond{150, 50};
+
+bool Publish(const std::string& page, const std::string& folder) {
+    const win::UniqueLibrary library(win::LoadProgramLibrary("squash32.dll"));
+    auto* publish = win::FindExport<BOOL(HWND, const char*, const char*)>(library.Get(), "Publish");
+    if (!publish) Abort("squash32.dll has no Publish");
+    return publish(nullptr, page.c_str(), folder.c_str());
+}
+
+// Two pictures whose files have the same name, from two tables.
+struct Publishing : testing::Test {
+    Publishing() {
+        for (const char* folder : {"work\\a", "work\\b"}) win::MakeFolders(TempPath(folder));
+        stage.Screen().SetPageName(page);
+        stage.AddBackground();
+        stage.Add(plugin::kPicture, "First", {0, 0, 100, 100})
+            .SetContentFile(prop::kContentId, WriteBitmap("work\\a\\same.bmp", kRed));
+        KFObject& second = stage.Add(plugin::kPicture, "Second", {100, 0, 200, 100});
+        second.SetText(prop::kContentTable, TempPath("work\\Other.GOT"));
+        second.SetContentFile(prop::kContentId, WriteBitmap("work\\b\\same.bmp", kBlue));
+        WriteTempFile("work\\Page.act", "\1\2\3\4\5\6");
+        stage.Save(page);
+    }
+
+    void ExpectBothPictures(const std::string& path, bool published) {
+        ASSERT_TRUE(stage.Load(path, published));
+        stage.Page().Draw();
+        EXPECT_EQ(stage.Pixel(kInFirst), kRed);
+        EXPECT_EQ(stage.Pixel(kInSecond), kBlue);
+    }
+
+    Stage stage;
+    const std::string page = TempPath("work\\Page.SDT");
+};
+
+}  // namespace
+
+TEST_F(Publishing, MakesAFolderThatPlaysOnItsOwnWhereverItIsMoved) {
+    ASSERT_TRUE(Publish(page, TempPath("out")));
+    ASSERT_TRUE(Publish(page, TempPath("out")));
+    EXPECT_EQ(win::ListFiles(TempPath("out")), (Texts{"Page.GOT", "Page.SDQ", "Page.act", "same.bmp", "same_2.bmp"}));
+    ASSERT_TRUE(win::RemoveFolder(TempPath("work")));
+    ASSERT_TRUE(MoveFileA(TempPath("out").c_str(), TempPath("moved").c_str()));
+    ExpectBothPictures(TempPath("moved\\Page.SDQ"), /*published=*/true);
+}
+
+TEST_F(Publishing, IntoThePagesOwnFolderHarmsNothingThere) {
+    WriteTempFile("work\\same.bmp", "the author's");
+    ASSERT_TRUE(Publish(page, ""));
+    EXPECT_EQ(FileContent(TempPath("work\\same.bmp")), "the author's");
+    ExpectBothPictures(TempPath("work\\Page.SDQ"), /*published=*/true);
+    ExpectBothPictures(page, /*published=*/false);
+}
+
+TEST_F(Publishing, SaysWhatIsWrongAndWritesNoPage) {
+    DeleteFileA(TempPath("work\\b\\same.bmp").c_str());
+    const std::pair<std::string, const char*> cases[] = {
+        {TempPath("Unsaved.SDT"), "has not been saved"},
+        {WriteTempFile("Damaged.SDT", "VAROPAGE"), "damaged"},
+        {page, "b\\same.bmp\nThis content file was not found"},
+    };
+    for (const auto& [path, complaint] : cases) {
+        const ExpectedBox box;
+        EXPECT_FALSE(Publish(path, TempPath("out")));
+        EXPECT_NE(box.Text().find(complaint), std::string::npos) << box.Text();
+        EXPECT_EQ(win::ListFiles(TempPath("out"), "*.SDQ"), Texts{});
+    }
+}
