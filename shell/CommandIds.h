@@ -59,6 +59,3 @@
 #define ID_PREFERENCES 40023
 #define ID_HELP_TOPICS 40087
 #define ID_SHELL_ABOUT 40035
-
-// No menu of the shell offers this one; it only has a help topic for plug-ins that do.
-#define ID_PLUGIN_RESERVED 40352

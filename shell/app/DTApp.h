@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/collections/RWCString.h"
@@ -80,6 +81,7 @@ public:
     RWCString m_projectFile;
     RWCString m_pageFile;
     RWCString m_gotFile;
+    std::string m_runBackup;  // The backup that the latest run wrote; empty when it could not.
     std::array<uint16_t, kMaxPluginTypes> m_objectPluginTypes{};
 
     int m_restorePalettes = 0;

@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <string>
+
+#include "shell/app/HelpTopics.h"
 
 namespace shell {
 
@@ -38,6 +39,9 @@ public:
     // True when it ended with OK.
     bool Run();
 
+    // The window of the dialog made from that template while it is open, else null.
+    static HWND WindowOf(int templateId);
+
 protected:
     // Returns false when it has set the focus itself.
     virtual bool OnInit() = 0;
@@ -53,6 +57,7 @@ protected:
 
 private:
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool Attach(HWND window);
     void Dispatch(int id, int notification);
 
     int m_templateId;

@@ -13,7 +13,7 @@ std::string DirectoryOfPath(const std::string& path);
 void SetDirFromPath(const std::string& path);
 
 // The files beside a page. A page without an extension, as the untitled one, gives the bare "GOT", "act", "bup".
-std::string ContentTablePathOf(const std::string& page);
+std::string GotPathOf(const std::string& page);
 std::string PalettePathOf(const std::string& page);
 std::string BackupPathOf(const std::string& page);
 

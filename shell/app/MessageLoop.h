@@ -8,7 +8,7 @@ namespace shell {
 // Returns the exit code of WM_QUIT.
 int RunMessageLoop();
 
-bool DispatchShellMessage(MSG& message);
+void DispatchShellMessage(MSG& message);
 
 // True when a modeless dialog, or the step wait of the Debug palette, consumed the message.
 bool RouteDialogMessage(MSG& message);

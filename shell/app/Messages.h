@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <string>
 
 namespace shell {
@@ -13,5 +14,16 @@ inline constexpr char kMainCaption[] = "VARO-Quillon Application Development Env
 int ShowMessage(const std::string& text, UINT style = MB_OK, HWND owner = nullptr);
 
 void ReportCannotCreateFile(const std::string& path);
+
+// For window procedures and hooks, which no exception may leave: reports it and answers `failed`.
+template <typename Result, typename Function>
+Result Guarded(Result failed, Function function) {
+    try {
+        return function();
+    } catch (const std::exception& error) {
+        ShowMessage(error.what(), MB_OK | MB_ICONERROR);
+        return failed;
+    }
+}
 
 }  // namespace shell

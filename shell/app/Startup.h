@@ -5,12 +5,10 @@
 
 namespace shell {
 
-// Creates the application object, registers the control classes and runs InitShell. Returns the main window,
-// or null when it could not be made; either way ExitShell must follow.
+// Creates the application object and the hidden main window, starts the engine on it and follows the command line:
+// a page's path, "-pids" or "-hids". Null when the window could not be made; either way ExitShell must follow.
 HWND StartShell(HINSTANCE instance, const char* commandLine);
 
-HWND InitShell(HWND parent);
-bool CallVaroInitNotify();
 void ExitShell();
 
 }  // namespace shell

@@ -29,7 +29,6 @@ private:
     KFObject* m_object;
     bool m_hidden = false;
     bool m_locked = false;
-    int m_propertyHookId = 0;
 };
 
 // Null for no object and for an object that is not on the page.
@@ -38,6 +37,9 @@ CDTObject* RecordOf(const KFObject* object);
 // Gives the object a record when it has none; true when one was made.
 bool AttachRecord(KFObject& object);
 void FreeRecord(KFObject& object);
+
+void ObjectNotificationHook(KFObject* object, int type);
+int BehaviorNotificationHook(KFObject* object, int type);
 
 // Stands for "every selected object" where an object id is expected.
 constexpr DWORD kSelectedItemsId = static_cast<DWORD>(-2);

@@ -16,6 +16,9 @@ bool SavePage(bool saveAs, const char* path, bool backup);
 // Asks for a name when no path is given. The page has no file until it is saved.
 bool NewPage(const char* path);
 
+// The state of a shell that has no page yet; a plain Save then writes the file "Varo".
+void SetUntitledPage();
+
 void ClearPage(KFScrnmgr& screen, KFGroup& group);
 
 // Offers to save a dirty page. False when the author cancels or the save fails: the caller must stop.

@@ -23,7 +23,4 @@ private:
     bool m_reloadPending;
 };
 
-bool SaveRunBackup();
-bool RestoreRunBackup();
-
 }  // namespace shell

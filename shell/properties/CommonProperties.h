@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-class KFProperty;
-class KFPropertyList;
+#include "platform/engine/objects/KFProperty.h"
+
 class RWOrdered;
 
 namespace shell {

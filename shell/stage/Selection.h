@@ -37,7 +37,7 @@ void ToggleSelection(KFObject* object, bool notify);
 void SelectNone(bool notify);
 void SelectAll();
 
-// Makes these the selection, with one repaint and one notification for all of them.
+// Makes these the selection, with one repaint for all of them.
 void SelectObjects(const std::vector<KFObject*>& objects);
 
 // Drop every pointer to an object that leaves the page, or to all of them, without repainting or notifying.

@@ -3,18 +3,15 @@
 
 #include <windows.h>
 
+#include "shell/app/HelpTopics.h"
+
 namespace shell {
-
-inline constexpr char kShellHelpFile[] = "Ztkv7edt.hlp";
-
-// The topic of everything that has none of its own.
-constexpr DWORD kGeneralHelpContext = 5;
 
 // The topic for a request as WM_HELP describes it.
 DWORD HelpContextFor(DWORD contextId, int contextType, int controlId);
 
 // False in run mode, where no help is given.
-bool ShowContextHelp(const char* helpFile, DWORD contextId, int contextType, int controlId, HANDLE item);
+bool ShowContextHelp(const char* helpFile, DWORD contextId, int contextType, int controlId);
 
 void ShowAboutBox();
 

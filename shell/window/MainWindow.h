@@ -13,5 +13,6 @@ void UpdateMainTitle();
 void MarkPageDirty();
 
 void RedrawStage();
+void RedrawStageArea(const RECT& area);
 
 }  // namespace shell

@@ -1,0 +1,159 @@
+#include "shell/app/Preferences.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
+#include "shell/app/DTApp.h"
+#include "shell/behavior/BehaviorPalette.h"
+#include "shell/palettes/DebugPalette.h"
+#include "shell/palettes/MainPalette.h"
+#include "shell/palettes/ObjectListPalette.h"
+#include "shell/palettes/PluginListPalette.h"
+#include "shell/palettes/PriorityPalette.h"
+
+namespace shell {
+namespace {
+
+constexpr char kPrefsSection[] = "PREFS";
+constexpr char kRecentSection[] = "RECENT PAGES";
+constexpr char kRestorePalettesKey[] = "RestorePalettes";
+constexpr char kProjectFileKey[] = "LastPrjFile";
+constexpr char kGotFileKey[] = "LastGOTFile";
+constexpr char kPageFileKey[] = "LastSDTFile";
+constexpr char kPublishPathKey[] = "PublishPath";
+constexpr char kRollupSuffix[] = "Rollup";
+
+// What a placement key holds, or reads as, while the palette has no place.
+constexpr char kNoPlacement[] = "X";
+
+constexpr std::pair<const char*, int PalettePlacement::*> kPlacementKeys[] = {{"X", &PalettePlacement::x},
+                                                                              {"Y", &PalettePlacement::y},
+                                                                              {"W", &PalettePlacement::width},
+                                                                              {"H", &PalettePlacement::height}};
+
+class IniSection {
+public:
+    explicit IniSection(const char* name) : m_name(name), m_file(PreferencesPath()) {}
+
+    std::string Text(const std::string& key, const std::string& absent = {}) const {
+        char value[kMaxValueSize] = {};
+        GetPrivateProfileStringA(m_name, key.c_str(), absent.c_str(), value, kMaxValueSize, m_file.c_str());
+        return value;
+    }
+    int Number(const std::string& key, int absent = 0) const {
+        return std::atoi(Text(key, std::to_string(absent)).c_str());
+    }
+
+    // Null deletes the key.
+    void SetText(const std::string& key, const char* value) const {
+        WritePrivateProfileStringA(m_name, key.c_str(), value, m_file.c_str());
+    }
+    void SetNumber(const std::string& key, int value) const { SetText(key, std::to_string(value).c_str()); }
+
+private:
+    static constexpr DWORD kMaxValueSize = 1024;
+
+    const char* m_name;
+    std::string m_file;
+};
+
+auto PaletteKeys(const CDTApp& app) {
+    return std::to_array<std::pair<std::string, CPaletteWnd*>>({
+        {"MainPalette", app.m_pMainPalette.get()},
+        {"PriorPalette", app.m_pPriorities.get()},
+        {"BehaviorPalette", app.m_pBehavior.get()},
+        {"DebugPalette", app.m_pDebug.get()},
+        {"ObListPalette", app.m_pObjectList.get()},
+        {"PluginListPalette", app.m_pPlugList.get()},
+    });
+}
+
+auto NumberKeys(CDTApp& app) {
+    Settings& settings = app.m_settings;
+    return std::to_array<std::pair<const char*, int*>>({
+        {kRestorePalettesKey, &app.m_restorePalettes},
+        {"LoadCenter", &settings.loadCenter},
+        {"StepDebug", &settings.stepDebug},
+        {"ReloadLast", &settings.reloadLast},
+        {"DisableSplash", &settings.disableSplash},
+        {"HierarchicalObjectList", &settings.hierarchicalObjectList},
+        {"GuideShow", &settings.guideShow},
+        {"GuideStyle", &settings.guideStyle},
+        {"GuideW", &settings.guideWidth},
+        {"GuideH", &settings.guideHeight},
+        {"GuideColor", &settings.guideColor},
+        {"LeaveContentBrowserUp", &settings.leaveContentBrowserUp},
+        {"OutLineDrawing", &settings.outlineDrawing},
+        {"AskForName", &settings.askForName},
+        {"CanvasWidth", &app.m_canvasWidth},
+        {"CanvasHeight", &app.m_canvasHeight},
+        {"AlphabeticalPropertyList", &settings.alphabeticalPropertyList},
+    });
+}
+
+std::string RecentPageKey(int index) {
+    return win::Format("%s%d", "RecentProject", index);
+}
+
+void ReadPlacement(const IniSection& prefs, const std::string& name, CPaletteWnd& palette) {
+    if (prefs.Text(name + kRollupSuffix, kNoPlacement) == kNoPlacement) return;
+    PalettePlacement placement;
+    for (const auto& [suffix, field] : kPlacementKeys) placement.*field = prefs.Number(name + suffix);
+    placement.rolledUp = prefs.Number(name + kRollupSuffix) != 0;
+    palette.SetPlacement(placement);
+}
+
+void WritePlacement(const IniSection& prefs, const std::string& name, const CPaletteWnd& palette) {
+    const PalettePlacement placement = palette.GetPlacement();
+    for (const auto& [suffix, field] : kPlacementKeys) prefs.SetNumber(name + suffix, placement.*field);
+    prefs.SetNumber(name + kRollupSuffix, placement.rolledUp);
+}
+
+}  // namespace
+
+std::string PreferencesPath() {
+    return win::ProgramFolder() + "Varo.ini";
+}
+
+void ReadPreferences() {
+    CDTApp& app = App();
+    const IniSection prefs(kPrefsSection);
+    for (const auto& [name, palette] : PaletteKeys(app)) ReadPlacement(prefs, name, *palette);
+    // A new application object holds the defaults.
+    for (const auto& [key, value] : NumberKeys(app)) *value = prefs.Number(key, *value);
+    app.m_projectFile = prefs.Text(kProjectFileKey).c_str();
+    app.m_gotFile = prefs.Text(kGotFileKey).c_str();
+    app.m_pageFile = prefs.Text(kPageFileKey).c_str();
+    app.m_publishPath = prefs.Text(kPublishPathKey).c_str();
+
+    const IniSection recent(kRecentSection);
+    for (int i = 0; i < kMaxRecentPages; ++i) {
+        const std::string page = recent.Text(RecentPageKey(i));
+        if (!page.empty()) AddRecentPage(page);
+    }
+}
+
+void WritePreferences() {
+    CDTApp& app = App();
+    const IniSection prefs(kPrefsSection);
+    for (const auto& [name, palette] : PaletteKeys(app)) WritePlacement(prefs, name, *palette);
+    for (const auto& [key, value] : NumberKeys(app)) prefs.SetNumber(key, *value);
+    prefs.SetText(kProjectFileKey, app.m_projectFile.data());
+    // A page that was never saved must not displace the last one that can be reloaded.
+    if (win::IsFile(app.m_gotFile.data())) prefs.SetText(kGotFileKey, app.m_gotFile.data());
+    if (win::IsFile(app.m_pageFile.data())) prefs.SetText(kPageFileKey, app.m_pageFile.data());
+    prefs.SetText(kPublishPathKey, app.m_publishPath.data());
+
+    const IniSection recent(kRecentSection);
+    for (int i = 0; i < kMaxRecentPages; ++i) {
+        recent.SetText(RecentPageKey(i), i < GetRecentPageCount() ? GetRecentPage(i).c_str() : nullptr);
+    }
+}
+
+}  // namespace shell

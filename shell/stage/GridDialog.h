@@ -1,0 +1,8 @@
+// The Grid Settings dialog.
+#pragma once
+
+namespace shell {
+
+void ShowGridDialog();
+
+}  // namespace shell
