@@ -12,6 +12,9 @@ namespace {
 using namespace property_flag;
 
 constexpr char kHelpFile[] = "ZTKV7EDT.HLP";
+// Room for all classes of an object at once. Growing class by class leaves holes that slow the heap down on large
+// pages.
+constexpr size_t kUsualPropertyCount = 22;
 
 constexpr KFPropertyDefinition kObjectProperties[] = {
     {prop::kName, PropertyType::Text, category::kId, "Name", kHiddenWhenMerged | kReadOnlyAtRunTime},
@@ -48,6 +51,7 @@ void* AddressOf(PropertyValue& value) {
 }  // namespace
 
 KFObject::KFObject(KFScrnmgr& screen, uint16_t type) : m_screen(screen), m_type(type) {
+    m_slots.reserve(kUsualPropertyCount);
     DefineProperties(kObjectProperties);
     FindSlot(prop::kPluginType)->value = int64_t{type};
 }
@@ -57,7 +61,6 @@ KFObject::~KFObject() {
 }
 
 void KFObject::DefineProperties(std::span<const KFPropertyDefinition> definitions) {
-    m_slots.reserve(m_slots.size() + definitions.size());
     for (const KFPropertyDefinition& definition : definitions) {
         m_slots.push_back({definition.id, &definition, definition.InitialValue()});
     }
