@@ -14,7 +14,9 @@ void LetWindowsReact() {
     for (int round = 0; round < kRounds; ++round) {
         ::Sleep(kPauseMilliseconds);
         PumpMessages();
-        ::SendMessageTimeoutA(::GetForegroundWindow(), WM_NULL, 0, 0, SMTO_NORMAL, kBusyMilliseconds, nullptr);
+        for (HWND window : {::GetDesktopWindow(), ::GetForegroundWindow()}) {
+            ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kBusyMilliseconds, nullptr);
+        }
     }
 }
 
@@ -43,9 +45,15 @@ void SendKey(BYTE key, DWORD flags) {
 }  // namespace
 
 void MoveTo(POINT point) {
-    ::SetCursorPos(point.x, point.y);
-    ::mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
-    LetWindowsReact();
+    // When Wine moves the X server's pointer, the desktop hears of the place that it leaves, and may take that for a
+    // move back. At the next try that place is the right one.
+    constexpr int kTries = 4;
+    for (int i = 0; i < kTries; ++i) {
+        ::SetCursorPos(point.x, point.y);
+        LetWindowsReact();
+        POINT now;
+        if (::GetCursorPos(&now) && now.x == point.x && now.y == point.y && i > 0) return;
+    }
 }
 
 void ButtonDown(MouseButton button) {
