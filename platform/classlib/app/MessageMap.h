@@ -17,7 +17,7 @@ class CCmdUI;
 
 namespace classlib {
 
-enum class MessageKind { Window, Command, Update, Notify, ReflectedWindow, ReflectedCommand, ReflectedNotify };
+enum class MessageKind { Window, Command, Update, Notify, ReflectedCommand, ReflectedNotify };
 
 // A message on its way to a handler.
 struct RoutedMessage {

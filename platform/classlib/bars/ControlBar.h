@@ -41,19 +41,21 @@ protected:
     // Creates the window and makes the bar known to its frame.
     BOOL CreateBar(const char* className, DWORD style, DWORD controlStyle, CWnd* parent, UINT id);
     CFrameWnd* GetHomeFrame() const { return m_homeFrame; }
-    // Follows the pointer until the button is released, then docks or floats the bar there.
+    // Docks or floats the bar wherever the pointer goes, until the button is released.
     void TrackDrag(CPoint screenStart);
     void ToggleDocking();
 
-    void OnDestroy();
+    void OnHandleChanged() override;
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend class CFrameWnd;
+    friend class CDockBar;
     friend class CFloatingFrame;
+    friend class CFrameWnd;
 
     void LeaveFrame();
+    void DragTo(CPoint screenPoint, CSize grip);
     LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
 
     CFrameWnd* m_homeFrame = nullptr;

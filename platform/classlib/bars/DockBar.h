@@ -1,5 +1,7 @@
-// The strip along one side of a frame that holds the bars docked there.
+// The strip along one side of a frame that holds the bars docked there, each behind a grip to drag it by.
 #pragma once
+
+#include <vector>
 
 #include "platform/classlib/bars/ControlBar.h"
 
@@ -13,6 +15,13 @@ class CDockBar : public CControlBar {
 
 protected:
     void OnPaint();
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<CControlBar*> GetVisibleBars() const;
+    CRect GripOf(const CControlBar& bar) const;
+    CControlBar* BarWithGripAt(CPoint point) const;
 };

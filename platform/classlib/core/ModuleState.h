@@ -28,6 +28,3 @@ HINSTANCE AfxGetResourceHandle();
 inline HINSTANCE AfxGetInstanceHandle() {
     return AfxGetResourceHandle();
 }
-
-// The current module, unless it lacks that resource and the class library has it.
-HINSTANCE AfxFindResourceHandle(const char* name, const char* type);

@@ -24,6 +24,13 @@ public:
     bool IsKindOf(const CRuntimeClass* runtimeClass) const { return GetRuntimeClass()->IsDerivedFrom(runtimeClass); }
 };
 
+// A new object of that class; null unless the class can be created dynamically and is a T.
+template <class T>
+T* CreateObjectAs(const CRuntimeClass* runtimeClass) {
+    const bool fits = runtimeClass && runtimeClass->IsDerivedFrom(T::GetThisClass());
+    return fits ? static_cast<T*>(runtimeClass->CreateObject()) : nullptr;
+}
+
 #define RUNTIME_CLASS(Class) (Class::GetThisClass())
 
 // The DECLARE_ macros go into the class and leave its access public; the IMPLEMENT_ macros go into its source file.

@@ -34,9 +34,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnInitDialogMessage(WPARAM wParam, LPARAM lParam);
 
     UINT m_templateId = 0;
     CWnd* m_parent = nullptr;
-    bool m_modal = false;
 };

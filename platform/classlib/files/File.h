@@ -69,6 +69,7 @@ public:
 
 private:
     [[noreturn]] void ThrowLastError() const;
+    bool SkipLineFeed();
     UINT ReadBytes(void* buffer, UINT count);
     void WriteBytes(const void* data, UINT count);
 

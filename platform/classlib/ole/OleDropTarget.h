@@ -18,6 +18,8 @@ public:
     // Lasts until Revoke, or until the window or this object goes.
     BOOL Register(CWnd* window);
     void Revoke();
+    // Revokes the target that is registered for that window, if any.
+    static void RevokeFor(HWND window);
 
     virtual DROPEFFECT OnDragEnter(CWnd*, COleDataObject*, DWORD /*keyState*/, CPoint) { return DROPEFFECT_NONE; }
     virtual DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD /*keyState*/, CPoint) { return DROPEFFECT_NONE; }

@@ -80,8 +80,7 @@ protected:
     void OnInitMenuPopup(CMenu* menu, UINT index, BOOL systemMenu);
     // Shows the item's prompt, and passes the message to the active view.
     void OnMenuSelect(UINT id, UINT flags, HMENU menu);
-    void OnPaletteChanged(CWnd* changer);
-    BOOL OnQueryNewPalette();
+    BOOL OnHelpInfo(HELPINFO* info);
 
     CString m_strTitle;
 
@@ -96,6 +95,7 @@ private:
     void OnUpdateToggleBar(CCmdUI* ui);
     void OnUpdateKeyIndicator(CCmdUI* ui);
     void OnFileClose();
+    void OnPrintActiveView();
     LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
     void ShowHelpAt(CPoint screenPoint);
 
@@ -103,7 +103,6 @@ private:
     CView* m_activeView = nullptr;
     std::vector<CControlBar*> m_bars;
     std::vector<std::unique_ptr<CDockBar>> m_dockBars;
-    UINT m_selectedMenuItem = 0;
     bool m_inLayout = false;
     bool m_inHelpMode = false;
     bool m_passingMenuSelect = false;

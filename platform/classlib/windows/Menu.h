@@ -16,6 +16,7 @@ public:
 
     // A wrapper that lasts as long as the menu; null for no menu.
     static CMenu* FromHandle(HMENU menu);
+    static void FreeStaleWrappers();
 
     BOOL LoadMenu(UINT id);
     BOOL CreatePopupMenu();
@@ -50,5 +51,7 @@ public:
     HMENU m_hMenu = nullptr;
 
 private:
+    BOOL Own(HMENU menu);
+
     bool m_owned = false;
 };

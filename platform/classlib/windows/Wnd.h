@@ -244,8 +244,11 @@ protected:
 private:
     static LRESULT CALLBACK SharedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnFinalRelease() final { PostNcDestroy(); }
-    bool ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    void ForgetWindow();
+    static bool ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     WNDPROC m_superProc = nullptr;  // Set exactly while the object has a window of its own.
     HINSTANCE m_module = nullptr;
+    bool m_destroying = false;
+    bool m_exchangingData = false;
 };

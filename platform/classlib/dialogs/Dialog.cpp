@@ -1,0 +1,84 @@
+#include "platform/classlib/dialogs/Dialog.h"
+
+#include "platform/classlib/core/Exception.h"
+#include "platform/classlib/dialogs/DialogKeys.h"
+#include "platform/classlib/windows/WindowRegistry.h"
+
+namespace {
+
+constexpr INT_PTR kFailed = -1;
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_MESSAGE(WM_INITDIALOG, OnInitDialogMessage)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+INT_PTR CDialog::DoModal() {
+    if (m_hWnd) return kFailed;
+    const CallScope scope(*this);
+    const HWND owner = GetModalOwner();
+    const HWND activeBefore = ::GetActiveWindow();
+    const classlib::CreationHook hook(*this);
+    const INT_PTR result =
+        ::DialogBox(AfxGetResourceHandle(), MAKEINTRESOURCE(m_templateId), owner, classlib::PassiveDialogProc);
+    // The owner may be the main window although the user was at work in another one.
+    if (activeBefore != owner && ::IsWindowVisible(activeBefore) && ::IsWindowEnabled(activeBefore)) {
+        ::SetActiveWindow(activeBefore);
+    }
+    return hook.HasAttached() ? result : kFailed;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+    if (m_hWnd) return FALSE;
+    const CallScope scope(*this);
+    const HWND parentWindow = parent ? parent->m_hWnd : AfxGetDialogOwner();
+    const classlib::CreationHook hook(*this);
+    const HWND window =
+        ::CreateDialog(AfxGetResourceHandle(), MAKEINTRESOURCE(templateId), parentWindow, classlib::PassiveDialogProc);
+    if (!hook.HasAttached()) ReleaseWhenUnused();
+    if (!::IsWindow(window)) return FALSE;
+    classlib::EnableDialogKeys(window);
+    return TRUE;
+}
+
+void CDialog::EndDialog(INT_PTR result) {
+    ::EndDialog(m_hWnd, result);
+}
+
+HWND CDialog::GetModalOwner() const {
+    return AfxGetDialogOwner(IsLive(m_parent) ? m_parent->m_hWnd : nullptr);
+}
+
+LRESULT CDialog::OnInitDialogMessage(WPARAM, LPARAM) {
+    // Tab leads into a child dialog and out again.
+    if (GetStyle() & WS_CHILD) ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    const CPoint placeBefore = GetWindowRect().TopLeft();
+    BOOL focusFirstControl = FALSE;
+    try {
+        focusFirstControl = OnInitDialog();
+    } catch (...) {
+        ReportCurrentException();
+        EndDialog(kFailed);
+    }
+    const bool placesItself = GetStyle() & (WS_CHILD | DS_ABSALIGN | DS_CENTER | DS_CENTERMOUSE);
+    if (m_hWnd && !placesItself && GetWindowRect().TopLeft() == placeBefore) CenterWindow();
+    return focusFirstControl;
+}
+
+BOOL CDialog::OnInitDialog() {
+    if (!UpdateData(FALSE)) throw CUserException();
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(TRUE)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
