@@ -33,6 +33,10 @@ CQuillonDoc* GetQuildoc() {
     return document;
 }
 
+CQuillonDoc::CQuillonDoc() {
+    CQueryManager::RegisterDatabaseSource([] { return GetQuildoc()->GetODB(); });
+}
+
 CProject* CQuillonDoc::GetActiveProject() const {
     return ShareProject().get();
 }
@@ -64,7 +68,7 @@ unsigned CQuillonDoc::NewConnection() {
 
 bool CQuillonDoc::ConnectUsing(unsigned connectionId) {
     if (m_connections.Connect(connectionId)) return true;
-    core::ShowError(std::string(m_connections.GetErrorText()));
+    core::ShowError(m_connections.GetErrorText());
     return false;
 }
 

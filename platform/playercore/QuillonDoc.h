@@ -20,6 +20,8 @@
 
 class CQuillonDoc {
 public:
+    CQuillonDoc();
+
     // Any thread. The project and the scene are null when none is open.
     CConnectionMngr* GetConnectionManager() { return &m_connections; }
     CDbUtil* GetDbUtil() { return &m_dbUtil; }

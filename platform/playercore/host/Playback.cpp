@@ -93,7 +93,7 @@ SmartRef<ObjectDatabase> ConnectThrough(const std::string& connectionFile) {
     CConnectionMngr& connections = *GetQuildoc()->GetConnectionManager();
     unsigned id = 0;
     ReadArchive(*bytes, [&](CArchive& archive) { return (id = connections.LoadConnection(archive)) != 0; });
-    if (id == 0 || !connections.Connect(id)) throw std::runtime_error(std::string(connections.GetErrorText()));
+    if (id == 0 || !connections.Connect(id)) throw std::runtime_error(connections.GetErrorText());
     return connections.GetOdbOf(id);
 }
 

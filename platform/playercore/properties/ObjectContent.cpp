@@ -76,11 +76,8 @@ std::optional<std::string> GetObjectContent(DWORD id, ContentKind kind) {
     const KFObject* object = FindObject(id);
     const PropertyId property = PropertyOf(kind);
     if (!object || !object->HasProperty(property)) return std::nullopt;
-    const std::string stored = object->GetContentFile(property);
-    if (stored.empty()) return stored;
-    const auto contentId = static_cast<uint32_t>(object->GetInteger(property));
-    const std::string located = GOTManager(object->GetText(prop::kContentTable)).locateFile(contentId);
-    return located.empty() ? stored : located;
+    const std::string located = object->LocateContentFile(property);
+    return located.empty() ? object->GetContentFile(property) : located;
 }
 
 bool SetObjectContent(DWORD id, std::initializer_list<ContentChoice> choices) {

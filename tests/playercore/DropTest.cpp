@@ -1,0 +1,153 @@
+#include <thread>
+
+#include "platform/playercore/QueryIterator.h"
+#include "tests/playercore/CoreFixture.h"
+#include "tests/support/Menus.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+using DropTest = CoreTest;
+
+TEST_F(DropTest, EachKindOfItemShowsItsValue) {
+    const struct {
+        ODBBaseClassPtr dragged;
+        std::string text;
+        SerializeType type;
+        std::string oid;
+    } cases[] = {
+        {m_desk, "Desk", kSerializeAnchor, m_desk->GetOID()},
+        {m_products, "Lamp", kSerializeAnchor, ""},
+        {m_desk->GetPropertyInfo("Price"), "90", kSerializePlaceholder, m_desk->GetOID()},
+        {m_lamp->GetPropertyInfo("Tags"), "bright", kSerializePlaceholder, m_lamp->GetOID()},
+        {m_desk->GetPropertyInfo("Tags"), "", kSerializePlaceholder, m_desk->GetOID()},
+        {Definition("Price"), "12", kSerializePlaceholder, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dragged->GetName());
+        const KFGraphical* object = Drop(c.dragged, {50, 60});
+        ASSERT_TRUE(object);
+        EXPECT_EQ(object->GetText(prop::kText), c.text);
+        EXPECT_EQ(std::pair(object->X(), object->Y()), (std::pair<int16_t, int16_t>(50, 60)));
+        const CVAROObj* record = Scene().GetVaroObject(object->Id());
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->GetSerializeType(), c.type);
+        EXPECT_EQ(record->GetOID(), c.oid);
+        EXPECT_TRUE(record->GetClassData() == m_products);
+    }
+    EXPECT_TRUE(Scene().IsSceneDirty());
+}
+
+TEST_F(DropTest, AQueryShowsItsFirstResultAndIsListedOnce) {
+    const unsigned dear = AddQuery("Dear", "Price > 50");
+    ShowByDefault({"Price"});
+    const KFGraphical* anchor = DropQuery(dear);
+    ASSERT_TRUE(anchor);
+    EXPECT_EQ(anchor->GetText(prop::kText), "Desk");
+    EXPECT_EQ(TextOf("Quillon_Price"), "90");
+    EXPECT_EQ(Scene().GetVaroObject(anchor->Id())->GetSerializeType(), kSerializeQueryAnchor);
+
+    QueryIterator queries(&Scene());
+    std::string name;
+    EXPECT_TRUE(queries.First(&name));
+    EXPECT_EQ(name, "Dear");
+    EXPECT_FALSE(queries.Next(&name));
+}
+
+TEST_F(DropTest, AnAnchorBringsItsDisplayPropertiesInARowBelowIt) {
+    ShowByDefault({"Photo", "Price", "Tags"});
+    SetDefaultPropertyForWidget(Definition("Tags"), "Product", {"Button", plugin::kButton}, "");
+    SetDefaultPropertyForCache(Definition("Photo"), "Product", kStorageWhenMissing + kPreCacheSelector);
+    const KFGraphical* anchor = Drop(m_lamp);
+    ASSERT_TRUE(anchor);
+    test::Screenshot("playercore-anchor", Stage());
+
+    const KFGraphical &photo = Object("Quillon_Photo"), &price = Object("Quillon_Price"),
+                      &tags = Object("Quillon_Tags");
+    EXPECT_EQ(ColourOf(photo), kRed);
+    EXPECT_EQ(price.GetText(prop::kText), "12");
+    EXPECT_EQ(tags.GetText(prop::kButtonCaption), "bright");
+    EXPECT_GE(photo.Y(), anchor->Bounds().bottom);
+    EXPECT_GE(price.X(), photo.Bounds().right);
+    EXPECT_GE(tags.X(), price.Bounds().right);
+
+    const CVAROObj* record = Scene().GetVaroObject(photo.Id());
+    EXPECT_EQ(record->GetOID(), "");
+    EXPECT_EQ(record->GetStorage(kStorageSelector), kStorageWhenMissing);
+    EXPECT_EQ(record->GetStorage(kPreCacheSelector), 1);
+    EXPECT_EQ(Scene().GetParentId(photo.Id()), anchor->Id());
+    EXPECT_EQ(Scene().GetAnchor(anchor->Id())->GetGroupedObjList().at(0).size(), 3u);
+}
+
+TEST_F(DropTest, ALinkedPropertyFindsItsAnchorAlsoAfterThatWasRenumbered) {
+    KFGraphical* anchor = Drop(m_desk);
+    Dragged price(Definition("Price"));
+    price.payload.sceneObjectId = anchor->Id();
+    const KFGraphical* linked = Drop(price.Publish().Get());
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->GetText(prop::kText), "90");
+
+    const CVAROObj* oldRecord = Scene().GetVaroObject(anchor->Id());
+    anchor->SetInteger(prop::kObjectId, 77);
+    EXPECT_EQ(oldRecord->GetOID(), m_desk->GetOID());
+    // Database jobs ask from their own thread.
+    std::jthread([&, id = linked->Id()] {
+        EXPECT_EQ(Scene().GetParentId(id), 77u);
+        std::vector<std::string> names;
+        Scene().GetAnchor(77)->GetLinkedObjects(names);
+        EXPECT_EQ(names, test::Texts{"Quillon2"});
+    });
+}
+
+TEST_F(DropTest, ALocalWidgetIsUnbound) {
+    const KFGraphical* button = DropWidget("Button");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->Type(), plugin::kButton);
+    EXPECT_FALSE(Scene().IsVaroObj(button->Id()));
+    EXPECT_EQ(Doc().GetAppProp()->GetObjectName(button->Id()), "Quillon");
+    EXPECT_FALSE(DropWidget("Background"));
+}
+
+TEST_F(DropTest, OnlyALivePayloadOfAKindThatCanBeShownMakesSomething) {
+    EXPECT_FALSE(Drop(m_database->GetFamilyData(schema::kUserFamily)));
+
+    const win::UniqueGlobal stale = Dragged(m_lamp).Publish();
+    EXPECT_FALSE(Drop(stale.Get()));
+
+    Dragged live(m_lamp);
+    const win::UniqueGlobal forged = live.Publish();
+    win::LockedGlobal(forged.Get()).As<DragPayload>()->itemCount = 1000;
+    EXPECT_FALSE(Drop(forged.Get()));
+    EXPECT_FALSE(Drop(win::CopyToGlobal("x", 1).Get()));
+    EXPECT_FALSE(Scene().IsSceneDirty());
+}
+
+TEST_F(DropTest, TheRightButtonOffersTheWidgetsAndCanChangeTheBackground) {
+    Dragged image(NewImage("sky.bmp", kBlue));
+    image.payload.rightButton = TRUE;
+    std::jthread person([] {
+        test::Texts labels;
+        for (const test::MenuItem& item : test::PopupItems()) labels.push_back(item.label);
+        EXPECT_EQ(labels, (test::Texts{"Picture", "Background"}));
+        test::PickPopup({"Background"});
+    });
+    EXPECT_FALSE(Drop(image.Publish().Get()));
+    person.join();
+    EXPECT_TRUE(Scene().IsSceneDirty());
+
+    SaveAndReopenWithEmptyCache();
+    EXPECT_EQ(ColourOf(*Screen().Background()), kBlue);
+}
+
+TEST_F(DropTest, ExistingObjectsCanBeBound) {
+    KFGraphical* text = DropWidget("Text");
+    EXPECT_TRUE(Scene().DropObject(Dragged(m_desk->GetPropertyInfo("Price")).Publish().Get(), text));
+    EXPECT_EQ(text->GetText(prop::kText), "90");
+    EXPECT_TRUE(Scene().IsVaroObj(text->Id()));
+
+    EXPECT_FALSE(Scene().ChangeBackground(m_application, m_scene, m_desk));
+    EXPECT_TRUE(Scene().ChangeBackground(m_application, m_scene, Referenced(m_lamp, "Photo")));
+    EXPECT_EQ(test::PixelAt(Stage(), {5, 5}), kRed);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "platform/win/Text.h"
+#include "shell/app/Startup.h"
+#include "tests/playercore/CoreFixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/Menus.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+class InShellTest : public CoreTest {
+protected:
+    static void PickAt(POINT point, const test::Texts& path) {
+        test::Activate(Stage());
+        test::RunBeside([&] {
+            test::Click(test::ToScreen(Stage(), point), test::MouseButton::Right);
+            test::PickPopup(path);
+        });
+    }
+
+    static std::string LastCall() { return Editor().calls.back(); }
+    static std::string PlayedPage() { return win::FileNameOf(Screen().PageName()); }
+    static void Notify(PageChange change, const char* scene = "") {
+        Screen().NotifyPageChange({.text = scene}, change);
+    }
+};
+
+TEST_F(InShellTest, TheEditorLivesAsLongAsTheStageWhichASceneShows) {
+    EXPECT_TRUE(IsWindowVisible(Stage()));
+    Close();
+    shell::ExitShell();
+    EXPECT_EQ(LastCall(), "shutdown");
+
+    ASSERT_TRUE(shell::StartShell(win::ThisModule(), ""));
+    EXPECT_EQ(Editor().calls, (test::Texts{"startup", "restore windows"}));
+    EXPECT_FALSE(IsWindowVisible(Stage()));
+}
+
+TEST_F(InShellTest, PropertiesOpensTheInspectorOnWhatTheObjectStandsFor) {
+    ShowByDefault({"Price"});
+    const struct {
+        const KFGraphical* object;
+        const char* inspected;
+    } cases[] = {
+        {Drop(m_desk, {20, 20}), "Desk"},         {&Object("Quillon_Price"), "Desk"},
+        {Drop(m_products, {20, 120}), "Product"}, {DropWidget("Text", {20, 300}), "nothing"},
+        {Screen().Background(), "Scene"},
+    };
+    for (const auto& c : cases) {
+        PickAt(test::Centre(c.object->Bounds()), {"Scene Item", "Properties..."});
+        EXPECT_BECOMES(LastCall(), win::Format("inspect %s %u", c.inspected, c.object->Id()));
+    }
+}
+
+TEST_F(InShellTest, LocalCachingStoresTheDialogsAnswer) {
+    const KFGraphical& picture = *Drop(m_lamp->GetPropertyInfo("Photo"));
+    Save();
+    Editor().storage = kStorageOncePerProcess;
+    Editor().preCache = 1;
+    PickAt(test::Centre(picture.Bounds()), {"Scene Item", "Local Caching..."});
+    EXPECT_BECOMES(Scene().GetVaroObject(picture.Id())->GetStorage(kStorageSelector), kStorageOncePerProcess);
+    EXPECT_EQ(Scene().GetVaroObject(picture.Id())->GetStorage(kPreCacheSelector), 1);
+    EXPECT_TRUE(Scene().IsSceneDirty());
+}
+
+TEST_F(InShellTest, ThePopupCutsAndPastesWithTheBinding) {
+    const KFGraphical& anchor = *Drop(m_desk);
+    const DWORD id = anchor.Id();
+    PickAt(test::Centre(anchor.Bounds()), {"Edit", "Cut"});
+    EXPECT_BECOMES(LastCall(), win::Format("close inspectors of %lu", id));
+    EXPECT_FALSE(Scene().IsVaroObj(id));
+
+    PickAt({400, 200}, {"Edit", "Paste"});
+    EXPECT_BECOMES(Scene().Bindings().size(), 1u);
+    EXPECT_EQ(Scene().GetVaroObject(Object(Scene().Bindings().at(0).objectName).Id())->GetOID(), m_desk->GetOID());
+}
+
+TEST_F(InShellTest, ExitGoesThroughTheApplicationManagerWhileASceneIsOpen) {
+    PickAt({100, 100}, {"File", "Exit"});
+    EXPECT_BECOMES(IsWindow(Editor().applicationManager), FALSE);
+}
+
+TEST_F(InShellTest, ARunShowsTodaysValuesWhoeverStartsIt) {
+    Drop(m_desk->GetPropertyInfo("Price"));
+    Save();
+    Set(m_desk, "Price", "91");
+    Project().RunScene();
+    EXPECT_TRUE(Scene().IsRunMode());
+    EXPECT_EQ(TextOf("Quillon"), "91");
+    Notify(PageChange::Stop);
+    EXPECT_TRUE(Scene().IsRunMode());
+    EXPECT_BECOMES(Scene().IsRunMode(), false);
+    EXPECT_FALSE(Scene().IsSceneDirty());
+
+    Set(m_desk, "Price", "92");
+    DTRun();
+    EXPECT_BECOMES(TextOf("Quillon"), "92");
+}
+
+TEST_F(InShellTest, ARunVisitsOtherScenesAndReturnsToTheUnsavedPage) {
+    const Instance front = m_scene;
+    NewScene("Back");
+    Drop(m_desk->GetPropertyInfo("Price"));
+    Doc().SetSize(320, 240);
+    Save();
+    Open(front);
+    Doc().SetSize(600, 400);
+    Drop(m_lamp);
+    Set(m_desk, "Price", "95");
+    Project().RunScene();
+
+    Notify(PageChange::GoToScene, "back");
+    EXPECT_BECOMES(PlayedPage(), "Back.sdt");
+    EXPECT_EQ(TextOf("Quillon"), "95");
+    int width = 0, height = 0;
+    Doc().GetSize(&width, &height);
+    EXPECT_EQ(width, 320);
+
+    Notify(PageChange::GoToScene, "Front");
+    EXPECT_BECOMES(TextOf("Quillon"), "Lamp");
+    Notify(PageChange::GoToScene, "Back");
+    EXPECT_BECOMES(TextOf("Quillon"), "95");
+
+    Notify(PageChange::Quit);
+    EXPECT_BECOMES(Scene().IsRunMode(), false);
+    EXPECT_EQ(TextOf("Quillon"), "Lamp");
+    EXPECT_TRUE(Scene().IsSceneDirty());
+    Doc().GetSize(&width, &height);
+    EXPECT_EQ(width, 600);
+    SaveAndReopenWithEmptyCache();
+    EXPECT_EQ(TextOf("Quillon"), "Lamp");
+}
+
+TEST_F(InShellTest, ARunStaysWhereItIsWhenItCannotGoOrCannotReturn) {
+    const Instance front = m_scene;
+    NewScene("Back");
+    Open(front);
+    Project().RunScene();
+    {
+        const test::ExpectedBox box;
+        Notify(PageChange::GoToScene, "Nowhere");
+        EXPECT_EQ(box.Text(), "There is no scene named \"Nowhere\".");
+    }
+    DeleteFileA(CachePath("Front.bup").c_str());
+    const test::ExpectedBox box;
+    Notify(PageChange::GoToScene, "Back");
+    EXPECT_TRUE(Contains(box.Text(), "no backup")) << box.Text();
+    EXPECT_EQ(PlayedPage(), "Front.sdt");
+}
+
+}  // namespace
