@@ -113,15 +113,20 @@ void CWinApp::AddDocTemplate(CMultiDocTemplate* docTemplate) {
     m_templates.emplace_back(docTemplate);
 }
 
-bool CWinApp::DoPrintDialog(PRINTDLG& dialog) {
-    // The dialog may replace the two blocks; asked for the default printer, it insists on getting none.
-    if (dialog.Flags & PD_RETURNDEFAULT && m_printerNames) {
-        const win::LockedGlobal names(m_printerNames);
-        const win::LockedGlobal mode(m_printerMode);
-        const char* device = names.As<char>() + names.As<DEVNAMES>()->wDeviceOffset;
-        dialog.hDC = ::CreateDC(nullptr, device, nullptr, mode.As<DEVMODE>());
-        return dialog.hDC != nullptr;
+HDC CWinApp::CreatePrinterDC() {
+    if (!m_printerNames) {
+        PRINTDLG request{};
+        request.lStructSize = sizeof request;
+        request.Flags = PD_RETURNDEFAULT;
+        if (!DoPrintDialog(request)) return nullptr;
     }
+    const win::LockedGlobal names(m_printerNames);
+    const win::LockedGlobal mode(m_printerMode);
+    return ::CreateDC(nullptr, names.As<char>() + names.As<DEVNAMES>()->wDeviceOffset, nullptr, mode.As<DEVMODE>());
+}
+
+bool CWinApp::DoPrintDialog(PRINTDLG& dialog) {
+    // The dialog may replace the two blocks.
     dialog.hDevMode = m_printerMode;
     dialog.hDevNames = m_printerNames;
     const bool accepted = ::PrintDlg(&dialog);

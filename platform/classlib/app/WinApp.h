@@ -32,7 +32,7 @@ class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
 
     // Without a name it takes string AFX_IDS_APP_TITLE, or else the module's file name.
-    explicit CWinApp(const char* name = nullptr, HINSTANCE module = ThisModule());
+    explicit CWinApp(const char* name = nullptr, HINSTANCE module = win::ThisModule());
     ~CWinApp() override;
 
     // For a program's WinMain: InitInstance, a message loop for as long as there is a main window, ExitInstance.
@@ -61,6 +61,8 @@ class CWinApp : public CCmdTarget {
 
     // Runs the print dialog on the printer settings that the application keeps.
     bool DoPrintDialog(PRINTDLG& dialog);
+    // The printer chosen last, or else the default one; null when there is none. The caller deletes it.
+    HDC CreatePrinterDC();
 
     // Handlers that a derived class may put in its message map.
     void OnFilePrintSetup();
@@ -86,6 +88,6 @@ CWinApp* AfxGetApp();
 // The application's main window, or else the thread's active window. Can be null.
 CWnd* AfxGetMainWnd();
 
-// No module offers COM classes; a module can be unloaded unless OLE still holds one of its data objects.
+// No module offers COM classes; a module can be unloaded once no data source or drop target is left.
 HRESULT AfxDllGetClassObject(REFCLSID classId, REFIID interfaceId, void** object);
 HRESULT AfxDllCanUnloadNow();

@@ -1,6 +1,8 @@
 // A row of command buttons with tips, and prompts in the status bar while the pointer rests on one.
 #pragma once
 
+#include <vector>
+
 #include "platform/classlib/bars/ControlBar.h"
 #include "platform/classlib/controls/ImageList.h"
 
@@ -40,11 +42,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ArrangeButtons();
+    void ArrangeButtons(const std::vector<UINT>& commands);
     UINT CommandUnderPointer() const;
     void ShowPrompt(UINT command);
 
     CImageList m_images;
     CImageList m_disabledImages;
+    CSize m_buttonSize;
     UINT m_promptedCommand = 0;
 };

@@ -3,18 +3,13 @@
 
 #include <windows.h>
 
-extern "C" IMAGE_DOS_HEADER __ImageBase;
-
-// The program or library that the calling code is linked into.
-[[gnu::always_inline]] inline HINSTANCE ThisModule() {
-    return reinterpret_cast<HINSTANCE>(&__ImageBase);
-}
+#include "platform/win/Paths.h"
 
 // Makes the caller's module the current one of this thread until the scope ends. Every entry into a library opens with
 // `ModuleStateGuard moduleState;`. Message handlers need none: a window remembers the module that created it.
 class ModuleStateGuard {
 public:
-    explicit ModuleStateGuard(HINSTANCE module = ThisModule());
+    explicit ModuleStateGuard(HINSTANCE module = win::ThisModule());
     ~ModuleStateGuard();
     ModuleStateGuard(const ModuleStateGuard&) = delete;
     ModuleStateGuard& operator=(const ModuleStateGuard&) = delete;

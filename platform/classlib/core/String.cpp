@@ -16,7 +16,7 @@ constexpr char kBlanks[] = " \t\r\n";
 
 CString CString::FromResource(UINT id) {
     std::string text = win::ResourceString(AfxGetResourceHandle(), id);
-    return text.empty() ? win::ResourceString(ThisModule(), id) : text;
+    return text.empty() ? win::ResourceString(win::ThisModule(), id) : text;
 }
 
 BOOL CString::LoadString(UINT id) {

@@ -20,7 +20,9 @@ bool IsTracking() {
 
 HWND DialogThatTakes(const MSG& key) {
     const HWND root = ::GetAncestor(key.hwnd, GA_ROOT);
-    if (IsDialog(root)) return ::GetProp(root, kMarker) ? root : nullptr;
+    if (::GetProp(root, kMarker)) return root;
+    // A modal dialog looks after the keys of its child dialogs.
+    if (IsDialog(root)) return nullptr;
     if (key.message != WM_KEYDOWN || key.wParam != VK_TAB || ::GetKeyState(VK_CONTROL) < 0) return nullptr;
     for (HWND window = key.hwnd; window && window != root; window = ::GetParent(window)) {
         if (::GetProp(window, kMarker)) return window;

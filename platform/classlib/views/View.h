@@ -61,10 +61,12 @@ protected:
 
 private:
     friend class CDocument;
+    friend class CFrameWnd;
 
     LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
     void Deactivate();
+    bool HasFocusInOwnControl() const;
     bool PrintEachPage(CDC& dc, CPrintInfo& info, bool toPrinter);
 
-    CFrameWnd* m_frame = nullptr;
+    CFrameWnd* m_frame = nullptr;  // The frame that made this its active view last.
 };

@@ -1,0 +1,37 @@
+#include "platform/classlib/ole/Media.h"
+
+#include "platform/classlib/ole/OleDataObject.h"
+#include "platform/win/Handles.h"
+
+namespace {
+
+HGDIOBJ CopyGdiObject(HGDIOBJ object) {
+    if (::GetObjectType(object) == OBJ_PAL) return ::OleDuplicateData(object, CF_PALETTE, 0);
+    return ::CopyImage(object, IMAGE_BITMAP, 0, 0, 0);
+}
+
+}  // namespace
+
+namespace classlib {
+
+FORMATETC DescribeFormat(CLIPFORMAT format, const FORMATETC* details) {
+    if (!details) return MakeFormatEtc(format, format == CF_BITMAP || format == CF_PALETTE ? TYMED_GDI : TYMED_HGLOBAL);
+    FORMATETC described = *details;
+    if (format) described.cfFormat = format;
+    return described;
+}
+
+bool CopyMedium(const STGMEDIUM& original, STGMEDIUM& copy) {
+    copy = {};
+    if (original.tymed == TYMED_GDI) {
+        copy.hBitmap = static_cast<HBITMAP>(CopyGdiObject(original.hBitmap));
+    } else if (original.tymed == TYMED_HGLOBAL) {
+        const win::LockedGlobal block(original.hGlobal);
+        if (block) copy.hGlobal = win::CopyToGlobal(block.As<void>(), block.Size()).Release();
+    }
+    // The two handles share their place.
+    if (copy.hGlobal) copy.tymed = original.tymed;
+    return copy.hGlobal != nullptr;
+}
+
+}  // namespace classlib
