@@ -75,6 +75,8 @@ protected:
     // The window is about to be destroyed, by Close or with its owner.
     virtual void OnClose() {}
     virtual void OnCommand(int /*id*/, int /*code*/) {}
+    // A key in one of the palette's trees; true when it is dealt with. By default Escape is the command IDCANCEL.
+    virtual bool OnTreeKey(UINT key);
     // Not called while the palette is rolled up or rolling.
     virtual void OnSize(SIZE /*client*/) {}
     // Answers as a dialog procedure does. An override passes on what it does not handle.

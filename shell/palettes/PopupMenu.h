@@ -9,4 +9,7 @@ namespace shell {
 // and its command go to `commandWindow`. A menu that does not exist shows nothing.
 void ShowPopupMenu(HINSTANCE instance, HWND window, HWND commandWindow, const char* menuName, POINT point);
 
+// In the client coordinates of the window; in screen coordinates for none.
+POINT PointerPosition(HWND window = nullptr);
+
 }  // namespace shell
