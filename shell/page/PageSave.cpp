@@ -54,13 +54,15 @@ bool WritePage(const std::string& path) {
 
 bool WriteOrReport(const std::string& path, bool newName, bool backup) {
     const bool creatable = !newName || FileOpen(path.c_str(), kFileOpenCreate);
-    if (creatable && IsReadOnly(path)) {
+    const bool readOnly = creatable && IsReadOnly(path);
+    if (creatable && !readOnly && WritePage(path)) return true;
+    if (backup) return false;
+    if (readOnly) {
         ShowMessage(win::Format("%s\rThis file is read-only,\rtry using another name.", path.c_str()),
                     MB_OK | MB_ICONERROR);
-        return false;
+    } else {
+        ReportCannotCreateFile(path);
     }
-    if (creatable && WritePage(path)) return true;
-    if (!backup) ReportCannotCreateFile(path);
     return false;
 }
 

@@ -16,9 +16,13 @@ namespace {
 constexpr uint16_t kNonGraphicalType = 0x1006;
 
 // The player core would start the editor. The program's folder is this test program's own copy.
-void HidePlayerCore() {
+bool StartWithoutPlayerCore(const std::string& commandLine) {
     const std::string core = win::ProgramFolder() + "ZTKV7PLY.dll";
-    MoveFileA(core.c_str(), (core + ".hidden").c_str());
+    const std::string hidden = core + ".hidden";
+    MoveFileA(core.c_str(), hidden.c_str());
+    const bool started = StartShell(win::ThisModule(), commandLine.c_str());
+    MoveFileA(hidden.c_str(), core.c_str());
+    return started;
 }
 
 void SendMouse(UINT message, POINT point, WPARAM keys) {
@@ -43,9 +47,8 @@ test::Texts NamesOf(const std::vector<KFObject*>& objects) {
 }
 
 void ShellTest::SetUp() {
-    HidePlayerCore();
     SetCurrentDirectoryA(test::TempPath().c_str());
-    ASSERT_TRUE(StartShell(win::ThisModule(), ""));
+    ASSERT_TRUE(StartWithoutPlayerCore(""));
     App().m_settings.askForName = 0;
     ShowWindow(Stage(), SW_SHOW);
     ASSERT_TRUE(DTNewScene(PagePath().c_str()));
@@ -58,7 +61,7 @@ void ShellTest::TearDown() {
 
 void ShellTest::Restart(const std::string& commandLine) {
     ExitShell();
-    ASSERT_TRUE(StartShell(win::ThisModule(), commandLine.c_str()));
+    ASSERT_TRUE(StartWithoutPlayerCore(commandLine));
 }
 
 std::string ShellTest::Title() {

@@ -1,0 +1,280 @@
+#include <algorithm>
+
+#include "platform/win/Files.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
+#include "shell/app/Dialogs.h"
+#include "shell/app/MessageLoop.h"
+#include "shell/app/Preferences.h"
+#include "shell/window/Help.h"
+#include "shell/window/ShowPalettes.h"
+#include "tests/shell/ProbePlugin.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/Menus.h"
+#include "tests/support/Screenshot.h"
+
+namespace shell {
+namespace {
+
+using test::Texts;
+
+class MainWindow : public ShellTest {
+protected:
+    static void Open(HMENU popup) { SendMessageA(Stage(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0); }
+
+    static win::UniqueMenu Resource(const char* name) { return win::UniqueMenu(LoadMenuA(App().m_hInstance, name)); }
+
+    static win::UniqueMenu PopupWith(UINT id, const char* text) {
+        win::UniqueMenu popup(CreatePopupMenu());
+        AppendMenuA(popup.Get(), MF_STRING, id, text);
+        return popup;
+    }
+
+    static Texts EnabledLabels(HMENU popup) {
+        Texts labels;
+        for (const test::MenuItem& item : test::MenuItems(popup)) {
+            if (item.enabled) labels.push_back(item.label);
+        }
+        return labels;
+    }
+
+    // As the message loop gets it, with Ctrl held.
+    static void Shortcut(HWND window, char key) {
+        BYTE keys[256] = {};
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        MSG message{window, WM_KEYDOWN, static_cast<WPARAM>(key), 1, 0, {}};
+        DispatchShellMessage(message);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    }
+
+    static bool TakeQuit() {
+        MSG message{};
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT)
+            DispatchMessageA(&message);
+        return message.message == WM_QUIT;
+    }
+};
+
+TEST_F(MainWindow, StartsHiddenAndUntitled) {
+    Restart();
+    EXPECT_FALSE(IsWindowVisible(Stage()));
+    EXPECT_EQ(Title(), "- VARO Scene   (Editing)");
+    EXPECT_STREQ(DTGetSdtName(), "Varo");
+    EXPECT_STREQ(DTGetGotName(), "GOT");
+    EXPECT_TRUE(AllObjects().empty());
+    EXPECT_TRUE(DTSaveScene(nullptr));
+    EXPECT_TRUE(win::IsFile(test::TempPath("Varo")));
+}
+
+TEST_F(MainWindow, OpensThePageOfTheCommandLineOrStaysUntitled) {
+    const std::string page = test::TempPath("Two Words.SDT");
+    DTSaveScene(page.c_str());
+    Restart('"' + page + "\" ");
+    EXPECT_EQ(Title(), "Two Words - VARO Scene   (Editing)");
+
+    const test::ExpectedBox missing, untitled;
+    Restart("-pids now");
+    EXPECT_EQ(missing.Text(), "The page file -pids now was not found.");
+    EXPECT_EQ(untitled.Text(), "A new page has been created.");
+    EXPECT_STREQ(DTGetSdtName(), "Varo");
+
+    const test::ExpectedDialog report("Save Plug-in ID's", IDCANCEL);
+    Restart("-PIDS");
+}
+
+TEST_F(MainWindow, ClosingAsksAboutUnsavedChanges) {
+    Add("Unsaved");
+    for (const int answer : {IDCANCEL, IDNO}) {
+        const test::ExpectedBox prompt(answer);
+        SendMessageA(Stage(), WM_CLOSE, 0, 0);
+        EXPECT_EQ(TakeQuit(), answer == IDNO);
+    }
+}
+
+TEST_F(MainWindow, ShortcutsServeTheStageAndEditsButNotTheEditorsWindowsOrARun) {
+    Add("Title");
+    WNDCLASSA editorClass{};
+    editorClass.lpfnWndProc = DefWindowProcA;
+    editorClass.lpszClassName = "AfxTestFrame";
+    RegisterClassA(&editorClass);
+    const auto makeEditIn = [](HWND parent) {
+        HWND edit =
+            CreateWindowA("Edit", "text", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, parent, nullptr, nullptr, nullptr);
+        SetFocus(edit);
+        SendMessageA(edit, EM_SETSEL, 0, -1);
+        return edit;
+    };
+    const win::UniqueWindow editor(
+        CreateWindowA("AfxTestFrame", "", WS_POPUP | WS_VISIBLE, 0, 0, 90, 30, nullptr, nullptr, nullptr, nullptr));
+    HWND foreignEdit = makeEditIn(editor.Get());
+    Shortcut(foreignEdit, 'X');
+    EXPECT_EQ(win::WindowText(foreignEdit), "text");
+    const win::UniqueWindow ownEdit(makeEditIn(Stage()));
+    Shortcut(ownEdit.Get(), 'X');
+    EXPECT_EQ(win::WindowText(ownEdit.Get()), "");
+
+    Shortcut(Stage(), 'A');
+    EXPECT_EQ(Selected(), Texts{"Title"});
+    DTRun();
+    Shortcut(Stage(), 'A');
+    EXPECT_EQ(Selected(), Texts{});
+}
+
+TEST_F(MainWindow, TheModalBracketNestsAndRestoresWhatItFound) {
+    HWND debug = DTDebug();
+    HWND priorities = DTPriorities();
+    HWND plugins = DTPluginList();
+    EnableWindow(plugins, FALSE);
+    {
+        const ModelessWindowsDisabled outer;
+        { const ModelessWindowsDisabled inner; }
+        EXPECT_FALSE(IsWindowEnabled(Stage()) || IsWindowEnabled(debug));
+        EXPECT_TRUE(IsWindowEnabled(priorities));
+    }
+    EXPECT_TRUE(IsWindowEnabled(Stage()) && IsWindowEnabled(debug));
+    EXPECT_FALSE(IsWindowEnabled(plugins));
+}
+
+TEST_F(MainWindow, AChosenPathThatDoesNotFitIsNotChosen) {
+    char buffer[8] = "a";
+    const test::ExpectedDialog dialog("Pick", test::ChooseFile(PagePath()));
+    EXPECT_FALSE(CommonFileDialog(App().m_hInstance, Stage(), buffer, sizeof buffer, "Pages", "SDT", "Pick",
+                                  /*save=*/true, nullptr));
+    EXPECT_STREQ(buffer, "a");
+}
+
+TEST_F(MainWindow, TheCaptionButtonTogglesThePalettesAndCallsItsHook) {
+    static int calls;
+    calls = 0;
+    DTSetToolPaletteMinMaxHook([] { ++calls; });
+    HWND debug = DTDebug();
+    Add("Go", {60, 60, 90, 30}, plugin::kButton);
+    Select({Add("Title", {60, 120, 160, 40})});
+    test::Screenshot("shell-stage");
+    test::Click(test::Centre(test::ScreenRect(App().m_pShowPalettesButton->m_hWnd)));
+    EXPECT_BECOMES(calls, 1);
+    EXPECT_FALSE(IsWindowVisible(debug));
+    Command(ID_HIDE_PALETTES);
+    EXPECT_TRUE(IsWindowVisible(debug));
+}
+
+TEST_F(MainWindow, TheFileMenuListsEachRecentPageOnceNewestFirst) {
+    AddRecentPage("C:\\Old.SDT");
+    AddRecentPage("C:\\New.SDT");
+    const win::UniqueMenu menu = Resource("FILEMENU");
+    HMENU popup = GetSubMenu(menu.Get(), 0);
+    Open(popup);
+    DTRun();
+    Open(popup);
+    EXPECT_EQ(EnabledLabels(popup), (Texts{"New...", "Open...", "Save", "Save As...", "Debug...", "Stop", "Publish...",
+                                           "Exit", "C:\\New.SDT", "C:\\Old.SDT"}));
+}
+
+TEST_F(MainWindow, MenuItemsFollowTheSelectionAndTheUndoStack) {
+    const auto offered = [](const std::string& label) {
+        const win::UniqueMenu menu = Resource("OBJECTPOPUP");
+        HMENU popup = GetSubMenu(menu.Get(), 0);
+        AppendMenuA(popup, MF_STRING, ID_SHELL_UNDO, "Undo");
+        Open(popup);
+        return std::ranges::count(EnabledLabels(popup), label) == 1;
+    };
+    for (const char* label : {"Delete", "Hide", "Lock", "Unlock", "Undo"}) EXPECT_FALSE(offered(label)) << label;
+    KFGraphical* title = Add("Title");
+    Drag({30, 30}, {60, 60});
+    for (const char* label : {"Delete", "Hide", "Lock", "Undo Drag 'Title'"}) EXPECT_TRUE(offered(label)) << label;
+
+    RecordOf(title)->SetHidden(true, /*redraw=*/false);
+    DTLockObject();
+    EXPECT_TRUE(offered("Unlock"));
+    for (const char* label : {"Hide", "Lock", "Show"}) EXPECT_FALSE(offered(label)) << label;
+    App().m_showItemAllowed = true;
+    EXPECT_TRUE(offered("Show"));
+}
+
+TEST_F(MainWindow, ThePluginObjectsMenuIsSortedByNameUnlessAPluginFillsIt) {
+    ProbePlugin probe;
+    probe.name = "";
+    const win::UniqueMenu sorted = PopupWith(1, "PlugInObjects");
+    Open(sorted.Get());
+    EXPECT_EQ(EnabledLabels(sorted.Get()),
+              (Texts{"Plugin ID:28673", "Background", "Button", "Group", "Picture", "Text"}));
+    Command(GetMenuItemID(sorted.Get(), 2));
+    EXPECT_EQ(Selected(), Texts{"Button"});
+    EXPECT_EQ(Title(), "Page - VARO Scene*   (Editing)");
+
+    probe.addMenuItems = [](HMENU popup) { AppendMenuA(popup, MF_STRING, 900, "Own"); };
+    const win::UniqueMenu supplied = PopupWith(1, "PlugInObjects");
+    Open(supplied.Get());
+    EXPECT_EQ(EnabledLabels(supplied.Get()), Texts{"Own"});
+}
+
+TEST_F(MainWindow, APluginsItemGetsItsOwnCallbackAlsoAfterASubmenuWasOpen) {
+    constexpr UINT kItem = 900;
+    static Texts calls;
+    calls.clear();
+    static const auto append = [](HMENU menu, plugin::MenuCallback callback) {
+        AppendMenuA(menu, MF_STRING, kItem, "Item");
+        MENUITEMINFOA item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_DATA;
+        item.dwItemData = reinterpret_cast<ULONG_PTR>(callback);
+        SetMenuItemInfoA(menu, GetMenuItemCount(menu) - 1, TRUE, &item);
+    };
+    HMENU submenu = CreatePopupMenu();
+    append(submenu, [](HMENU, KFObject**, int, UINT) { calls.push_back("submenu"); });
+    ProbePlugin probe;
+    probe.addPopupItems = [&](HMENU popup) {
+        AppendMenuA(popup, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), "More");
+        append(popup, [](HMENU, KFObject** selection, int count, UINT) {
+            calls = NamesOf({selection, selection + count});
+            EXPECT_EQ(selection[count], nullptr);
+        });
+    };
+    Select({Add("Title")});
+    const win::UniqueMenu menu = Resource("OBJECTPOPUP");
+    HMENU popup = GetSubMenu(menu.Get(), 0);
+    Open(popup);
+    Open(submenu);
+    for (HMENU highlighted : {submenu, popup}) {
+        SendMessageA(Stage(), WM_MENUSELECT, MAKEWPARAM(kItem, MF_HILITE), reinterpret_cast<LPARAM>(highlighted));
+    }
+    SendMessageA(Stage(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    Command(kItem);
+    EXPECT_EQ(calls, Texts{"Title"});
+}
+
+TEST_F(MainWindow, CallbacksHearOfSelectionAndValueChanges) {
+    static int selections;
+    static std::vector<DWORD> properties;
+    KFGraphical* first = Add("First");
+    KFGraphical* second = Add("Second");
+    DTRegisterSelectionChangedCallback([] { selections = DTGetSelectionCount(); });
+    DTRegisterValueChangedCallback([](KFObject*, DWORD property, void*, int type) {
+        EXPECT_EQ(type, property_event::kChanged);
+        properties.push_back(property);
+    });
+    properties.clear();
+    Select({second, first});
+    Key(VK_DOWN);
+    EXPECT_EQ(selections, 2);
+    EXPECT_EQ(properties, (std::vector<DWORD>{prop::kY, prop::kY}));
+
+    DWORD ids[2] = {};
+    EXPECT_EQ(DTGetSelectedObjectList(ids, 1), 2);
+    EXPECT_EQ(ids[0], second->Id());
+    EXPECT_EQ(ids[1], 0u);
+}
+
+TEST(ShellHelp, EveryRequestFindsATopic) {
+    EXPECT_EQ(HelpContextFor(70, HELPINFO_MENUITEM, ID_PALETTE_DEBUG), 35u);
+    EXPECT_EQ(HelpContextFor(70, HELPINFO_MENUITEM, ID_OBJECT_SHOW), 5u);
+    EXPECT_EQ(HelpContextFor(70, HELPINFO_WINDOW, ID_PALETTE_DEBUG), 70u);
+    EXPECT_EQ(HelpContextFor(0, HELPINFO_WINDOW, 0), 5u);
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,216 @@
+#include <set>
+
+#include "platform/win/Files.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
+#include "shell/app/Preferences.h"
+#include "shell/page/PageFiles.h"
+#include "shell/stage/UndoStack.h"
+#include "shell/window/StageSize.h"
+#include "tests/shell/ProbePlugin.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace shell {
+namespace {
+
+using test::TempPath;
+using test::Texts;
+
+class PageFiles : public ShellTest {
+protected:
+    // Saves a page that holds one Text named after it, and leaves it open.
+    static std::string MakePage(const std::string& name) {
+        const std::string path = TempPath(name + ".SDT");
+        DTSetDirtyFlag(FALSE);
+        DTNewScene(path.c_str());
+        Add(name);
+        DTSaveScene(nullptr);
+        return path;
+    }
+
+    // Others can neither write nor replace the file while this lives.
+    static win::UniqueHandle Lock(const std::string& path) {
+        return win::OwnFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr));
+    }
+
+    static std::string CopyOfPicture(const std::string& name) {
+        win::CopyWholeFile(win::ProgramFolder() + "default.bmp", TempPath(name));
+        return TempPath(name);
+    }
+};
+
+TEST_F(PageFiles, ANewPageIsCleanHasALockedBackgroundAndNoFile) {
+    const KFGraphical* background = Find("Default_Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(BoxOf(background), (Box{0, 0, 640, 480}));
+    EXPECT_EQ(background->Id(), 1u);
+    EXPECT_TRUE(IsLocked(*background));
+    EXPECT_EQ(background->GetContentFile(prop::kContentId), win::ProgramFolder() + "default.bmp");
+    EXPECT_EQ(DTGetGotName(), TempPath("Page.GOT"));
+    EXPECT_EQ(Title(), "Page - VARO Scene   (Editing)");
+    EXPECT_FALSE(win::IsFile(PagePath()));
+}
+
+TEST_F(PageFiles, ASavedPageComesBackWithItsSizeAndGroupsButWithoutMarks) {
+    ProbePlugin probe;
+    DTSetPageSize(800, 600);
+    KFGraphical* member = Add("Member", {30, 40, 50, 60});
+    AddGroup("Group", {member});
+    RecordOf(member)->SetLocked(true);
+    RecordOf(member)->SetHidden(true, /*redraw=*/false);
+    Command(ID_PAGE_SAVE);
+    EXPECT_EQ(probe.codes, (std::vector{plugin::object_code::kSaveBegins, plugin::object_code::kSaveEnded}));
+    EXPECT_FALSE(DTGetDirtyFlag());
+
+    DTSetPageSize(300, 200);
+    MakePage("Other");
+    ASSERT_TRUE(DTOpenScene(PagePath().c_str()));
+    EXPECT_EQ(NamesOf(CurrentGroup()->Members()), (Texts{"Default_Background", "Group"}));
+    EXPECT_EQ(BoxOf(Find("Member")), (Box{30, 40, 50, 60}));
+    EXPECT_FALSE(IsLocked(*Find("Member")));
+    EXPECT_TRUE(Find("Member")->IsVisible());
+    EXPECT_TRUE(IsLocked(*Screen()->Background()));
+    EXPECT_EQ(StageClientSize().cx, 800);
+    EXPECT_EQ(StageClientSize().cy, 600);
+    EXPECT_EQ(Title(), "Page - VARO Scene   (Editing)");
+    EXPECT_EQ(Screen()->PageName(), PagePath());
+    EXPECT_EQ(GetRecentPage(1), PagePath());
+}
+
+TEST_F(PageFiles, ARelativePathOpensAndItsFolderBecomesCurrent) {
+    win::MakeFolders(TempPath("v1.0"));
+    const std::string page = MakePage("v1.0\\Deep");
+    SetCurrentDirectoryA(TempPath().c_str());
+    ASSERT_TRUE(DTOpenScene("v1.0\\Deep.SDT"));
+    EXPECT_EQ(DTGetSdtName(), page);
+    EXPECT_EQ(win::FullPath("Deep.SDT"), page);
+}
+
+TEST_F(PageFiles, AFileThatDoesNotLoadChangesNothing) {
+    const std::string damaged = test::WriteTempFile("Damaged.SDT", test::FileContent(MakePage("Good")).substr(0, 60));
+    const std::string missing = TempPath("Missing.SDT");
+    AddRecentPage(missing);
+    Select({Add("Unsaved")});
+    const std::pair<std::string, std::string> cases[] = {{damaged, damaged + "\rError reading file."},
+                                                         {missing, "The page file " + missing + " was not found."}};
+    for (const auto& [path, message] : cases) {
+        const test::ExpectedBox box;
+        EXPECT_FALSE(DTOpenScene(path.c_str()));
+        EXPECT_EQ(box.Text(), message);
+    }
+    EXPECT_EQ(Selected(), Texts{"Unsaved"});
+    EXPECT_EQ(DTGetSdtName(), TempPath("Good.SDT"));
+    EXPECT_TRUE(DTGetDirtyFlag());
+    EXPECT_EQ(GetRecentPageCount(), 1);
+}
+
+TEST_F(PageFiles, AFailedSaveKeepsTheFileAndTheUnsavedState) {
+    const std::string page = MakePage("Kept");
+    const std::string stored = test::FileContent(page);
+    Drag({30, 30}, {90, 90});
+    const auto lock = Lock(page);
+    const std::string nowhere = TempPath("NoSuchFolder\\Page.SDT");
+    for (const char* path : {static_cast<const char*>(nullptr), nowhere.c_str()}) {
+        const test::ExpectedBox box;
+        EXPECT_FALSE(DTSaveScene(path));
+        EXPECT_EQ(box.Text(), (path ? nowhere : page) + "\rError creating file.");
+    }
+    EXPECT_EQ(test::FileContent(page), stored);
+    EXPECT_EQ(Title(), "Kept - VARO Scene*   (Editing)");
+    EXPECT_EQ(Screen()->PageName(), page);
+    EXPECT_TRUE(App().m_uStack->Undo());
+}
+
+TEST_F(PageFiles, TheSavePromptStopsTheCallerUnlessThePageIsSafe) {
+    const std::string page = MakePage("Guarded");
+    Add("Unsaved");
+    SetFileAttributesA(page.c_str(), FILE_ATTRIBUTE_READONLY);
+    {
+        const test::ExpectedBox prompt(IDYES), failure;
+        EXPECT_FALSE(DTNewScene(PagePath().c_str()));
+        EXPECT_EQ(prompt.Text(), "Save changes to " + page + "?");
+        EXPECT_EQ(failure.Text(), page + "\rThis file is read-only,\rtry using another name.");
+    }
+    SetFileAttributesA(page.c_str(), FILE_ATTRIBUTE_NORMAL);
+    for (const int answer : {IDCANCEL, IDNO, IDYES}) {
+        ASSERT_TRUE(DTGetDirtyFlag());
+        const test::ExpectedBox prompt(answer);
+        EXPECT_EQ(QuerySaveChanges(), answer != IDCANCEL);
+    }
+    ASSERT_TRUE(DTOpenScene(page.c_str()));
+    EXPECT_NE(Find("Unsaved"), nullptr);
+}
+
+TEST_F(PageFiles, ARecentPageOpensAlthoughSavingReordersTheList) {
+    const std::string second = MakePage("Second");
+    MakePage("First");
+    AddRecentPage(second);
+    Add("Unsaved");
+    // The save moves First behind Second.
+    const test::ExpectedBox prompt(IDYES);
+    Command(ID_RECENT_PAGE_FIRST + 1);
+    EXPECT_NE(Find("Second"), nullptr);
+}
+
+TEST_F(PageFiles, SaveAsAsksAgainWhenOverwritingIsDeclinedAndKeepsTheTable) {
+    const std::string taken = test::WriteTempFile("Taken.SDT", "precious");
+    const test::ExpectedDialog first("Save Page As", test::ChooseFile(taken));
+    const test::ExpectedBox overwrite(IDNO);
+    const test::ExpectedDialog second("Save Page As", test::ChooseFile(TempPath("Free.SDT")));
+    Command(ID_PAGE_SAVE_AS);
+    EXPECT_EQ(test::FileContent(taken), "precious");
+    EXPECT_EQ(DTGetSdtName(), TempPath("Free.SDT"));
+    ASSERT_TRUE(DTOpenScene(nullptr));
+    EXPECT_EQ(DTGetGotName(), TempPath("Page.GOT"));
+}
+
+TEST_F(PageFiles, ANewPageThatCannotBeCreatedLeavesTheOldOneItsName) {
+    const std::string page = MakePage("Old");
+    const test::ExpectedBox failure;
+    const test::ExpectedDialog retry("New Page", IDCANCEL);
+    EXPECT_FALSE(DTNewScene(TempPath("NoSuchFolder\\New.SDT").c_str()));
+    EXPECT_EQ(DTGetSdtName(), page);
+    EXPECT_EQ(DTGetGotName(), TempPath("Old.GOT"));
+    EXPECT_EQ(Screen()->PageName(), page);
+    EXPECT_NE(Find("Old"), nullptr);
+}
+
+TEST_F(PageFiles, AnImportRenamesItsObjectsBringsTheirContentAndLeavesThePageDirty) {
+    const std::string source = MakePage("Source");
+    KFGraphical* theirs = Add("Photo", {10, 10, 50, 50}, plugin::kPicture);
+    theirs->SetContentFile(prop::kContentId, CopyOfPicture("theirs.bmp"));
+    AddGroup("Group", {theirs});
+    DTSetPageSize(500, 400);
+    DTSaveScene(nullptr);
+    DTSetPageSize(640, 480);
+    const std::string target = MakePage("Target");
+    Add("Photo", {10, 10, 50, 50}, plugin::kPicture)->SetContentFile(prop::kContentId, CopyOfPicture("ours.bmp"));
+    DTSaveScene(nullptr);
+
+    const test::ExpectedDialog dialog("Open Page", test::ChooseFile(source));
+    Command(ID_PAGE_IMPORT);
+    std::set<uint32_t> ids;
+    for (const KFObject* object : AllObjects()) ids.insert(object->Id());
+    EXPECT_EQ(ids.size(), 6u);
+    EXPECT_EQ(AllObjects().size(), 6u);
+    EXPECT_EQ(Find("Photo")->GetContentFile(prop::kContentId), TempPath("ours.bmp"));
+    ASSERT_NE(Find("Photo2"), nullptr);
+    EXPECT_EQ(Find("Photo2")->GetContentFile(prop::kContentId), TempPath("theirs.bmp"));
+    EXPECT_EQ(Find("Photo2")->GetText(prop::kContentTable), TempPath("Target.GOT"));
+    EXPECT_EQ(BoxOf(Screen()->Background()), (Box{0, 0, 500, 400}));
+    EXPECT_EQ(Title(), "Target - VARO Scene*   (Editing)");
+    EXPECT_EQ(GetRecentPage(GetRecentPageCount() - 1), target);
+}
+
+TEST_F(PageFiles, PublishingSavesFirstAndWritesIntoThePublishingFolder) {
+    win::MakeFolders(TempPath("Published"));
+    App().m_publishPath = TempPath("Published");
+    Add("Title");
+    const test::ExpectedBox prompt(IDYES);
+    Command(ID_PAGE_PUBLISH);
+    EXPECT_TRUE(win::IsFile(TempPath("Published\\Page.SDQ")));
+    EXPECT_TRUE(IsWindowEnabled(Stage()));
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,130 @@
+#include "platform/win/Files.h"
+#include "platform/win/Text.h"
+#include "shell/ShellResource.h"
+#include "shell/app/Preferences.h"
+#include "shell/palettes/DebugPalette.h"
+#include "shell/window/StageSize.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/Screenshot.h"
+
+namespace shell {
+namespace {
+
+class ShellSettings : public ShellTest {
+protected:
+    static std::string Stored(const char* key, const char* section = "PREFS") {
+        char value[MAX_PATH] = {};
+        GetPrivateProfileStringA(section, key, "absent", value, MAX_PATH, PreferencesPath().c_str());
+        return value;
+    }
+};
+
+TEST_F(ShellSettings, ThePageThePalettesAndTheRecentListReturnAtTheNextStart) {
+    const std::string longPath = "C:\\" + std::string(200, 'p') + ".SDT";
+    AddRecentPage(longPath);
+    DTSetPageSize(800, 600);
+    Add("Title");
+    DTSaveScene(nullptr);
+    DTSetPreferences(/*outlines=*/0, /*reloadLast=*/1, /*centre=*/0);
+    DTSetGridSettings(1, 1, 100, -3, 9);
+    SetWindowPos(DTDebug(), nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+    Restart();
+    EXPECT_NE(Find("Title"), nullptr);
+    EXPECT_EQ(StageClientSize().cx, 800);
+    EXPECT_EQ(App().m_settings.outlineDrawing, 0);
+    EXPECT_EQ(App().m_settings.guideWidth, 100);
+    EXPECT_EQ(App().m_settings.guideHeight, -3);
+    EXPECT_EQ(test::ScreenRect(App().m_pDebug->m_hWnd).top, 40);
+    EXPECT_EQ(GetRecentPage(0), longPath);
+    EXPECT_EQ(Stored("RecentProject1", "RECENT PAGES"), PagePath());
+    EXPECT_EQ(Stored("RecentProject2", "RECENT PAGES"), "absent");
+
+    DTCloseScene();
+    DTNewScene(test::TempPath("NeverSaved.SDT").c_str());
+    Restart();
+    EXPECT_EQ(Stored("LastSDTFile"), PagePath());
+    EXPECT_EQ(Stored("RestorePalettes"), "0");
+}
+
+TEST_F(ShellSettings, TheRecentListHoldsTenPagesEachOnce) {
+    for (int i = 0; i <= kMaxRecentPages; ++i) AddRecentPage("page" + std::to_string(i));
+    AddRecentPage("PAGE3");
+    EXPECT_EQ(GetRecentPageCount(), kMaxRecentPages);
+    EXPECT_EQ(GetRecentPage(0), "page1");
+    EXPECT_EQ(GetRecentPage(2), "page4");
+    EXPECT_EQ(GetRecentPage(9), "PAGE3");
+    EXPECT_EQ(GetRecentPage(10), "");
+}
+
+TEST_F(ShellSettings, ThePreferencesDialogWritesOnOkOnly) {
+    for (const int button : {IDCANCEL, IDOK}) {
+        EXPECT_EQ(Stored("DisableSplash"), "absent");
+        const test::ExpectedDialog dialog("Preferences", [=](HWND window) {
+            test::Screenshot("shell-preferences", window);
+            EXPECT_FALSE(IsWindowEnabled(Stage()));
+            EXPECT_TRUE(test::IsChecked(window, IDC_PREF_SPLASH));
+            CheckDlgButton(window, IDC_PREF_SPLASH, BST_UNCHECKED);
+            CheckDlgButton(window, IDC_PREF_RELOAD_LAST, BST_CHECKED);
+            test::SetText(window, IDC_PREF_PUBLISH_PATH, "C:\\Web");
+            test::Press(window, button);
+        });
+        Command(ID_PREFERENCES);
+    }
+    const std::pair<const char*, const char*> stored[] = {
+        {"DisableSplash", "1"}, {"ReloadLast", "1"}, {"LoadCenter", "0"}, {"PublishPath", "C:\\Web"}};
+    for (const auto& [key, value] : stored) EXPECT_EQ(Stored(key), value) << key;
+}
+
+TEST_F(ShellSettings, TheGridDialogLimitsTheSpacing) {
+    const test::ExpectedDialog dialog("Grid Settings", [](HWND window) {
+        test::Screenshot("shell-grid", window);
+        test::SetText(window, IDC_GRID_WIDTH, "");
+        test::SetText(window, IDC_GRID_HEIGHT, "100");
+        CheckDlgButton(window, IDC_GRID_SNAP, BST_CHECKED);
+        CheckRadioButton(window, IDC_GRID_BLACK, IDC_GRID_GREEN, IDC_GRID_GREEN);
+        test::Press(window, IDOK);
+    });
+    DTGrid();
+    const std::pair<const char*, const char*> stored[] = {
+        {"GuideW", "4"}, {"GuideH", "32"}, {"GuideStyle", "1"}, {"GuideShow", "0"}, {"GuideColor", "2"}};
+    for (const auto& [key, value] : stored) EXPECT_EQ(Stored(key), value) << key;
+}
+
+TEST_F(ShellSettings, ThePageSizeDialogResizesStageAndBackgroundAndStarsTheTitle) {
+    const struct {
+        std::function<void(HWND)> choose;
+        Box background;
+        bool dirty;
+    } cases[] = {
+        {[](HWND window) { test::Screenshot("shell-page-size", window); }, {0, 0, 640, 480}, false},
+        {[](HWND window) {
+             SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(window, IDC_SIZE_WIDTH)), TRUE);
+             test::SetText(window, IDC_SIZE_WIDTH, "300");
+             test::SetText(window, IDC_SIZE_HEIGHT, "tall");
+         },
+         {0, 0, 300, 480},
+         true},
+        {[](HWND) {}, {0, 0, 300, 480}, false},
+        {[](HWND window) { CheckDlgButton(window, IDC_SIZE_800_600, BST_CHECKED); }, {0, 0, 800, 600}, true},
+    };
+    const RECT before = test::ScreenRect(Stage());
+    for (const auto& c : cases) {
+        DTSetDirtyFlag(FALSE);
+        const test::ExpectedDialog dialog("Page Size", [&](HWND window) {
+            c.choose(window);
+            test::Press(window, IDOK);
+        });
+        DTPageSize();
+        EXPECT_EQ(BoxOf(Screen()->Background()), c.background);
+        EXPECT_EQ(StageClientSize().cx, c.background[2]);
+        EXPECT_EQ(Title().find('*') != std::string::npos, c.dirty);
+    }
+    EXPECT_EQ(test::ScreenRect(Stage()).left, before.left);
+    App().m_settings.loadCenter = 1;
+    DTSetPageSize(400, 300);
+    EXPECT_EQ(test::Centre(test::ScreenRect(Stage())).x, ScreenSize().cx / 2);
+}
+
+}  // namespace
+}  // namespace shell
