@@ -23,10 +23,8 @@ void RefuseCommandLine(const char* reason) {
     ::PostQuitMessage(0);
 }
 
-void PlayerParseCommandLine(std::string text) {
+void PlayerParseCommandLine(const std::string& text) {
     if (text.empty()) return RefuseCommandLine("CommandLine is required");
-    // A command interpreter passes a "|" on only inside quotes, and no path can hold one of those.
-    if (text.size() > 1 && text.starts_with('"') && text.ends_with('"')) text = text.substr(1, text.size() - 2);
     const size_t bar = text.find('|');
     if (bar == std::string::npos) return RefuseCommandLine("CommandLine in wrong format");
     PlayerCallInitNotify(text.substr(0, bar), text.substr(bar + 1));

@@ -57,7 +57,7 @@ win::UniqueFont MakeSourceFont() {
 void RegisterWindowClass() {
     WNDCLASS windowClass{};
     GetClassInfo(nullptr, WC_DIALOG, &windowClass);
-    windowClass.hInstance = ThisModule();
+    windowClass.hInstance = win::ThisModule();
     windowClass.lpszClassName = METHOD_EDITOR_WINDOW_CLASS;
     windowClass.style &= ~CS_GLOBALCLASS;
     RegisterClass(&windowClass);

@@ -59,7 +59,7 @@ const char* CQueryManager::GetQueryBrevix(unsigned id) const {
 
 HBITMAP CQueryManager::GetQueryImage(unsigned id, int size) const {
     if (!GetQuery(id)) return nullptr;
-    return LoadBitmap(ThisModule(), MAKEINTRESOURCE(size > kSmallImageSize ? IDB_QUERY_LARGE : IDB_QUERY_SMALL));
+    return LoadBitmap(win::ThisModule(), MAKEINTRESOURCE(size > kSmallImageSize ? IDB_QUERY_LARGE : IDB_QUERY_SMALL));
 }
 
 std::string CQueryManager::FreeName(const std::string& name) const {

@@ -42,6 +42,13 @@ void SendKey(BYTE key, DWORD flags) {
     LetWindowsReact();
 }
 
+std::vector<BYTE> heldKeys;
+
+// After a move of the pointer Wine takes over the X server's modifier keys, of which none is down.
+void PressHeldKeysAgain() {
+    for (BYTE key : heldKeys) SendKey(key, 0);
+}
+
 }  // namespace
 
 void MoveTo(POINT point) {
@@ -52,8 +59,9 @@ void MoveTo(POINT point) {
         ::SetCursorPos(point.x, point.y);
         LetWindowsReact();
         POINT now;
-        if (::GetCursorPos(&now) && now.x == point.x && now.y == point.y && i > 0) return;
+        if (::GetCursorPos(&now) && now.x == point.x && now.y == point.y && i > 0) break;
     }
+    PressHeldKeysAgain();
 }
 
 void ButtonDown(MouseButton button) {
@@ -98,11 +106,14 @@ void Drag(POINT from, POINT to, MouseButton button) {
 }
 
 HeldKeys::HeldKeys(std::initializer_list<BYTE> keys) : m_keys(keys) {
-    for (BYTE key : m_keys) SendKey(key, 0);
+    for (BYTE key : m_keys) SendKey(heldKeys.emplace_back(key), 0);
 }
 
 HeldKeys::~HeldKeys() {
-    for (BYTE key : m_keys) SendKey(key, KEYEVENTF_KEYUP);
+    for (BYTE key : m_keys) {
+        std::erase(heldKeys, key);
+        SendKey(key, KEYEVENTF_KEYUP);
+    }
 }
 
 void PressKey(BYTE key, std::initializer_list<BYTE> modifiers) {

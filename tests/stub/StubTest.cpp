@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "stub/ResourceIds.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Program.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Wait.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr char kMissingComponent[] = "The executable is missing a component.";
+
+std::string CopyProgram(const std::string& file, const std::string& name) {
+    return test::WriteTempFile(name, test::FileContent(win::ProgramFolder() + file));
+}
+
+std::string MakeExecutable(const std::string& name, std::string content = "\3\0abcd"s, std::string argument = "7:42") {
+    const std::string path = CopyProgram("tavrin.exe", name);
+    const HANDLE update = ::BeginUpdateResourceA(path.c_str(), FALSE);
+    ::UpdateResourceA(update, RT_RCDATA, MAKEINTRESOURCEA(IDR_STUB_CONTENT), 0, content.data(), content.size());
+    ::UpdateResourceA(update, RT_RCDATA, MAKEINTRESOURCEA(IDR_STUB_ARGUMENT), 0, argument.data(), argument.size());
+    EXPECT_TRUE(::EndUpdateResourceA(update, FALSE));
+    return path;
+}
+
+std::string PlayerCommandOf(const std::string& executable) {
+    CopyProgram("recorder.exe", "VaroPlay.exe");
+    test::Program stub(executable);
+    EXPECT_EQ(stub.WaitForExit(), 0u);
+    EXPECT_TRUE(test::WaitUntil([] { return win::IsFile(test::TempPath("started.txt")); }));
+    return test::FileContent(test::TempPath("started.txt"));
+}
+
+void SetCache(const std::string& folder) {
+    win::WriteText(win::OpenProductKey("General").Get(), "VaroCache", folder);
+}
+
+TEST(Stub, WritesItsConnectionIntoTheCacheAndStartsThePlayer) {
+    const std::string cache = test::TempPath(std::string(100, 'c'));
+    win::MakeFolders(cache);
+    SetCache(cache);
+    EXPECT_EQ(PlayerCommandOf(MakeExecutable("MyApp.EXE")), "varoplay " + cache + "\\MyApp.ctn|7:42");
+    EXPECT_EQ(test::FileContent(cache + "\\MyApp.ctn"), "abc");
+}
+
+TEST(Stub, ReplacesAnUnusableCacheAndCutsALongArgument) {
+    SetCache("C:\\Nowhere");
+    const std::string command = PlayerCommandOf(MakeExecutable("App.exe", "\1\0a"s, std::string(2000, 'x')));
+    EXPECT_TRUE(command.starts_with("varoplay " + win::TemporaryFolder() + "App.ctn|xxx")) << command;
+    EXPECT_EQ(command.size(), 999u);
+    EXPECT_EQ(win::ReadText(win::OpenProductKey("General").Get(), "VaroCache"), win::TemporaryFolder());
+}
+
+TEST(Stub, SaysWhatIsWrongAndExitsWithZero) {
+    const std::pair<std::string, const char*> cases[] = {
+        {CopyProgram("tavrin.exe", "Unfilled.exe"), kMissingComponent},
+        {MakeExecutable("Short.exe", "\1"), kMissingComponent},
+        {MakeExecutable("Other.com"), kMissingComponent},
+        {MakeExecutable("Alone.exe"), "Unable to find VaroPlay.  Please check your installation."},
+    };
+    SetCache(test::TempPath());
+    ::SetEnvironmentVariableA("HLI_REF_LEVEL", "NO");
+    for (const auto& [executable, message] : cases) {
+        const test::ExpectedBox box;
+        test::Program stub(executable);
+        EXPECT_EQ(box.Text(), message) << executable;
+        EXPECT_EQ(box.Caption(), "VARO tavrin");
+        EXPECT_EQ(stub.WaitForExit(), 0u);
+    }
+}
+
+TEST(Stub, NamesTheFailingStepWhenDiagnosticsAreOn) {
+    SetCache(test::TempPath());
+    ::SetEnvironmentVariableA("HLI_REF_LEVEL", "a value of more than twenty characters");
+    const win::ScopeExit reset([] { ::SetEnvironmentVariableA("HLI_REF_LEVEL", nullptr); });
+    const test::ExpectedBox step;
+    const test::ExpectedBox systemText;
+    const test::ExpectedBox message;
+    test::Program stub(MakeExecutable("Alone.exe"));
+    EXPECT_EQ(step.Text(), "CreateProcess = 00000002");
+    EXPECT_EQ(systemText.Caption(), "VARO tavrin (debug)");
+    EXPECT_EQ(message.Caption(), "VARO tavrin");
+}
+
+TEST(Stub, HoldsEachMarkerOnceAtAnEvenOffset) {
+    const std::string image = test::FileContent(win::ProgramFolder() + "tavrin.exe");
+    for (const char* tag : {"22", "33"}) {
+        std::string marker;
+        for (int i = 0; i < 12; ++i)
+            marker += "\x23\x01\x67\x45\xAB\x89\xEF\xCD\x23\x01\x67\x45\xAB\x89\xEF\xCD"s + tag;
+        for (int i = 0; i < 3; ++i) marker += "\xDC\xFE\x98\xBA\x54\x76\x10\x32";
+        ASSERT_NE(image.find(marker), std::string::npos);
+        EXPECT_EQ(image.find(marker), image.rfind(marker));
+        EXPECT_EQ(image.find(marker) % 2, 0u);
+    }
+}
+
+}  // namespace

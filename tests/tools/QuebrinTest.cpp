@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "platform/win/Files.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Program.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Screenshot.h"
+
+namespace {
+
+// A bitmap of one pixel whose colours are all red 1, green 2, blue 3.
+std::string Bitmap(WORD bits, size_t colours, DWORD headerSize = sizeof(BITMAPINFOHEADER)) {
+    const BITMAPINFOHEADER info{headerSize, 1, 1, 1, bits};
+    std::string head(reinterpret_cast<const char*>(&info), sizeof info);
+    head.resize(std::max<size_t>(headerSize, sizeof info));
+    for (size_t i = 0; i < colours; ++i) head += "\3\2\1\x7F";
+    const BITMAPFILEHEADER file{.bfType = 0x4D42, .bfOffBits = static_cast<DWORD>(sizeof file + head.size())};
+    return std::string(reinterpret_cast<const char*>(&file), sizeof file) + head + "pixl";
+}
+
+std::string Palette(size_t colours, size_t entries) {
+    std::string palette;
+    for (size_t i = 0; i < colours; ++i) palette += "\1\2\3";
+    palette.resize(entries * 3);
+    return palette;
+}
+
+TEST(Quebrin, WritesEachPaletteBesideItsBitmap) {
+    const struct {
+        const char* name;
+        std::string bitmap;
+        const char* output;
+        std::string palette;
+    } cases[] = {
+        {"sky.bmp", Bitmap(8, 256), "sky.act", Palette(256, 256)},
+        {"short.bmp", Bitmap(4, 3, sizeof(BITMAPV4HEADER)), "short.act", Palette(3, 16)},
+        {"a.b\\mono", Bitmap(1, 2), "a.b\\monoact", Palette(2, 2)},
+    };
+    std::string names;
+    for (const auto& c : cases) names += test::WriteTempFile(c.name, c.bitmap) + " ";
+    test::Program quebrin("Quebrin.exe", names);
+    test::Screenshot("quebrin-status", test::WaitForWindow("Quebrin Status"));
+    quebrin.WaitForExit();
+    for (const auto& c : cases) EXPECT_EQ(test::FileContent(test::TempPath(c.output)), c.palette) << c.name;
+}
+
+TEST(Quebrin, ReportsEachBadFileAndWritesNothingForIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {test::WriteTempFile("true.bmp", Bitmap(24, 0)), "Invalid palette: "},
+        {test::WriteTempFile("text.bmp", std::string(100, 'x')), "Invalid bitmap file format: "},
+        {test::WriteTempFile("core.bmp", Bitmap(8, 256, sizeof(BITMAPCOREHEADER))), "Invalid bitmap file format: "},
+        {"", "Cannot open file: "},
+        {test::WriteTempFile("cut.bmp", Bitmap(8, 256).substr(0, 500)), "Error reading file: "},
+    };
+    const std::deque<test::ExpectedBox> boxes(std::size(cases));
+    std::string names;
+    for (const auto& [name, message] : cases) names += name + " ";
+    test::Program quebrin("Quebrin.exe", names);
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].Text(), cases[i].second + cases[i].first);
+    quebrin.WaitForExit();
+    EXPECT_EQ(win::ListFiles(test::TempPath(), "*.act"), test::Texts{});
+}
+
+TEST(Quebrin, AsksForTheBitmapsWhenNoneIsNamed) {
+    const test::ExpectedDialog open("Act Extractor", test::ChooseFile(test::WriteTempFile("my sky.bmp", Bitmap(1, 2))));
+    test::Program("Quebrin.exe").WaitForExit();
+    EXPECT_EQ(test::FileContent(test::TempPath("my sky.act")), Palette(2, 2));
+}
+
+TEST(Quebrin, CancelStopsBeforeTheNextFile) {
+    const std::string bitmap = test::WriteTempFile("sky.bmp", Bitmap(1, 2));
+    std::string names;
+    for (int i = 0; i < 100; ++i) names += bitmap + " ";
+    const test::ExpectedDialog status("Quebrin Status", IDCANCEL);
+    test::Program("Quebrin.exe", names + test::WriteTempFile("last.bmp", Bitmap(1, 2))).WaitForExit();
+    EXPECT_FALSE(win::IsFile(test::TempPath("last.act")));
+}
+
+}  // namespace
