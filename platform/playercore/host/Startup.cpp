@@ -20,7 +20,7 @@ HMODULE g_editor = nullptr;
 HWND g_applicationManager = nullptr;
 
 // The hosts free the library right after VaroInitNotify, while its hooks must stay.
-void Pinwin::ThisModule() {
+void PinThisModule() {
     HMODULE module = nullptr;
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, kEditorLibrary, &module);
 }
@@ -109,7 +109,7 @@ void StartInShell(HMODULE editor) {
 }  // namespace core
 
 void VaroInitNotify(const char* content, const char* arguments, const char* /*program*/, int, int) {
-    core::Pinwin::ThisModule();
+    core::PinThisModule();
     if (!content) {
         core::ShowingErrors([] { core::StartInShell(win::LoadProgramLibrary(core::kEditorLibrary)); });
     } else if (!core::StartInPlayer(content, arguments ? arguments : "")) {
