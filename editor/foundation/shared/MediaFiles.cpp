@@ -1,0 +1,104 @@
+#include "editor/foundation/shared/MediaFiles.h"
+
+#include <algorithm>
+
+#include "editor/foundation/FoundationIds.h"
+#include "editor/foundation/Texts.h"
+#include "platform/database/Database.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
+
+namespace {
+
+struct ImageFormat {
+    const char* extension;
+    UINT minorTypeId;
+};
+
+constexpr ImageFormat kImageFormats[] = {{".bmp", IDS_MINOR_BMP},  {".jpg", IDS_MINOR_JPEG}, {".gif", IDS_MINOR_GIF},
+                                         {".tif", IDS_MINOR_TIFF}, {".tga", IDS_MINOR_TGA},  {".pct", IDS_MINOR_PICT}};
+
+const ImageFormat* FindImageFormat(const char* extension) {
+    for (const ImageFormat& format : kImageFormats) {
+        if (win::EqualsNoCase(extension, format.extension)) return &format;
+    }
+    return nullptr;
+}
+
+const char* WithoutDot(const char* extension) {
+    return *extension == '.' ? extension + 1 : extension;
+}
+
+bool FamilyHasFormat(const SmartRef<FamilyData>& family, const char* extension, const char* baseClass,
+                     SmartRef<ClassData>* formatClass) {
+    const char* className = MMExtGetClassNameFromExt(WithoutDot(extension));
+    const SmartRef<ClassData> cls = family && className ? family->GetClassData(className) : nullptr;
+    if (!cls || !cls->IsSubClassOf(baseClass)) return false;
+    if (formatClass) *formatClass = cls;
+    return true;
+}
+
+CString MinorTypeOf(const char* majorType, const char* extension) {
+    if (LoadText(IDS_MAJOR_IMAGE) == majorType) {
+        const ImageFormat* format = FindImageFormat(extension);
+        return LoadText(format ? format->minorTypeId : IDS_MINOR_BMP);
+    }
+    if (LoadText(IDS_MAJOR_VIDEO) == majorType) return LoadText(IDS_MINOR_AVI);
+    if (LoadText(IDS_MAJOR_AUDIO) == majorType) return LoadText(IDS_MINOR_WAV);
+    if (LoadText(IDS_MAJOR_TEXT) == majorType) return LoadText(IDS_MINOR_PLAIN);
+    return MMExtGetMinorType(majorType, WithoutDot(extension));
+}
+
+}  // namespace
+
+std::string GetMultimediaExtension(MMType type) {
+    if (type == MMType::Image) return ".bmp";
+    if (type == MMType::Video) return ".avi";
+    if (type == MMType::Audio) return ".wav";
+    const char* extension = MMExtGetExtFromMMType(type);
+    return extension && *extension ? std::string(".") + extension : std::string();
+}
+
+bool IsFileOfMultimediaType(MMType type, const char* extension, const SmartRef<FamilyData>& family,
+                            SmartRef<ClassData>* formatClass) {
+    switch (type) {
+        case MMType::Image:
+            return FindImageFormat(extension) != nullptr;
+        case MMType::Text:
+            return true;
+        case MMType::Video:
+        case MMType::Audio:
+            return win::EqualsNoCase(extension, GetMultimediaExtension(type)) ||
+                   FamilyHasFormat(family, extension, type == MMType::Video ? schema::kVideoClass : schema::kAudioClass,
+                                   formatClass);
+        default:
+            return MMExtFileType(type, WithoutDot(extension));
+    }
+}
+
+std::vector<std::string> DroppedFilePaths(HDROP drop) {
+    constexpr UINT kAskForCount = 0xFFFFFFFF;
+    std::vector<std::string> paths(::DragQueryFile(drop, kAskForCount, nullptr, 0));
+    for (UINT index = 0; index < paths.size(); ++index) {
+        std::vector<char> path(::DragQueryFile(drop, index, nullptr, 0) + 1);
+        ::DragQueryFile(drop, index, path.data(), static_cast<UINT>(path.size()));
+        paths[index] = path.data();
+    }
+    return paths;
+}
+
+bool DroppedFilesMatchType(HDROP drop, MMType type, const SmartRef<FamilyData>& family) {
+    return std::ranges::any_of(DroppedFilePaths(drop), [&](const std::string& path) {
+        return IsFileOfMultimediaType(type, win::ExtensionOf(path).c_str(), family);
+    });
+}
+
+bool UpdateMinorType(const ODBBaseClassPtr& object) {
+    const auto instance = object.As<DataInstance>();
+    if (!instance) return false;
+    const CString minorType =
+        MinorTypeOf(instance->GetMMMajorType(), win::ExtensionOf(instance->GetMMFileName()).c_str());
+    const auto property = minorType.IsEmpty() ? nullptr : instance->GetPropertyInfo(schema::kMinorType);
+    if (!property) return false;
+    return property->GetValueAsString() == minorType.Str() || property->SetValueAsString(minorType);
+}
