@@ -31,7 +31,7 @@ public:
     // The direct ones.
     virtual SmartRef<KeyedCollection<ClassData>> GetSuperClasses() = 0;
     virtual SmartRef<KeyedCollection<ClassData>> GetSubClasses() = 0;
-    // The name is looked up in this class's family, then in the others. Refuses the class itself and cycles.
+    // A class of the same family. Refuses the class itself and cycles.
     virtual bool AddSuperClass(const char* name) = 0;
     virtual bool RemoveSuperClass(const char* name) = 0;
     // At any depth; false for the class itself.

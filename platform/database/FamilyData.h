@@ -7,7 +7,7 @@
 
 class FamilyData : public ODBBaseClass {
 public:
-    // In the order of their names. The top classes have no superclass in this family.
+    // In the order of their names. The top classes have no superclass.
     virtual SmartRef<KeyedCollection<ClassData>> GetAllClasses() = 0;
     virtual SmartRef<KeyedCollection<ClassData>> GetTopClasses() = 0;
     virtual SmartRef<ClassData> GetClassData(const char* name) = 0;
@@ -28,7 +28,7 @@ public:
     // A copy whose superclasses come along; those that this family already has by name are used as they are.
     virtual const char* CloneClassIntoFamWithInheritance(SmartRef<ClassData> source, const char* name) = 0;
 
-    // Also a built one, with its instances. Refuses a class that has subclasses or is the type of another's member.
+    // Also a built one, with its instances. Refuses a class that has subclasses.
     virtual bool DeleteClass(SmartRef<ClassData> cls) = 0;
 
     // The next read sees what other processes have written. Fires FamilyInvalidated.

@@ -9,6 +9,9 @@
 bool MMExtFileType(MMType type, const char* extension);
 bool MMExtIsOLEFromMMType(MMType type);
 
+// "IMAGE", "VIDEO", "TEXT", "AUDIO" or "APPLICATION"; empty for MMType::None.
+const char* MMExtGetMajorType(MMType type);
+
 // These three give null when there is no answer.
 const char* MMExtGetExtFromMMType(MMType type);
 // A class of the media family.

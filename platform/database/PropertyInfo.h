@@ -73,7 +73,7 @@ public:
     virtual bool DeleteFromSet() = 0;
     bool DeleteFromSet(ErrorMode) { return ThrowIfFailed(DeleteFromSet()); }
 
-    // Refuses bad or duplicate names, unknown types and bad values. PropertyChange::All needs an unbuilt class, or a
+    // Refuses bad or duplicate names, unknown types and bad values. It needs an unbuilt class, or a
     // property that is new since the build.
     virtual bool ModifyProperty(PropertyChange change, const PropertyDefinition& definition) = 0;
     // "NIL", "EMPTY", {1,2}, {"a","b"} or one value, a String without quotes.

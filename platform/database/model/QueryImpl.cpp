@@ -1,0 +1,40 @@
+#include "platform/database/model/QueryImpl.h"
+
+#include "platform/database/model/Snapshots.h"
+#include "platform/database/script/Script.h"
+
+namespace odb {
+
+QueryImpl::QueryImpl(ClassImpl& cls, const std::string& condition) : Item(cls.Db()), m_class(&cls) {
+    script::CheckCondition(condition, cls.Entry());
+    m_condition = m_db.Keep(condition);
+}
+
+void QueryImpl::SetName(const char* name) {
+    m_db.Read([&] {
+        const std::string text(TextOf(name));
+        m_name = m_db.Keep(text);
+        m_db.Events().Raise(*this, DbEvent::Renamed, text);
+    });
+}
+
+bool QueryImpl::SetCondition(const char* condition) {
+    return m_db.Read([&] {
+        const std::string text(TextOf(condition));
+        script::CheckCondition(text, m_class->Entry());
+        m_condition = m_db.Keep(text);
+    });
+}
+
+bool QueryImpl::FitsClass(SmartRef<ClassData> cls) {
+    return m_db.Read([&] { script::CheckCondition(GetCondition(), m_db.Own<ClassImpl>(cls).Entry()); });
+}
+
+SmartRef<Collection<DataInstance>> QueryImpl::GetInstances() {
+    return m_db.Read([&] {
+        auto ids = std::make_shared<std::vector<Id>>(script::Select(m_db, m_class->Entry(), GetCondition()));
+        return Make<InstanceSnapshot>(m_db, std::move(ids));
+    });
+}
+
+}  // namespace odb

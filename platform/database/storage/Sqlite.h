@@ -1,0 +1,94 @@
+// A thin layer over SQLite: cached statements, bound values, UTF-8 conversion, and failures as ErrorInfo.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+
+#include "platform/database/storage/Records.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace odb {
+
+class Connection;
+
+// One run of a cached statement. Bound texts and bytes are not copied: they must outlive it.
+class Statement {
+public:
+    template <class... Arguments>
+    Statement(Connection& connection, const char* sql, const Arguments&... arguments) : Statement(sql, connection) {
+        (Bind(arguments), ...);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    // False after the last row.
+    bool Step();
+
+    bool IsNull(int column) const;
+    std::int64_t Integer(int column) const;
+    int Int(int column) const { return static_cast<int>(Integer(column)); }
+    bool Flag(int column) const { return Integer(column) != 0; }
+    std::string Text(int column) const;
+    Bytes Blob(int column) const;
+    // Never a Reference.
+    Scalar AnyValue(int column) const;
+
+private:
+    // Delegated to, so that the destructor runs when a Bind throws.
+    Statement(const char* sql, Connection& connection);
+
+    template <class T>
+    requires std::integral<T> || std::is_enum_v<T>
+    void Bind(T value) { BindInteger(static_cast<std::int64_t>(value)); }
+    void Bind(double value);
+    void Bind(const std::string& text);
+    void Bind(const Bytes& bytes);
+    void Bind(const Reference& reference) { BindInteger(reference.id); }
+    void Bind(const Scalar& value);
+    void BindInteger(std::int64_t value);
+
+    Connection& m_connection;
+    sqlite3_stmt* m_statement;
+    int m_bound = 0;
+};
+
+class Connection {
+public:
+    Connection(const std::string& path, bool create);
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    // `sql` must be a literal: its address is the key of the statement cache.
+    template <class... Arguments>
+    void Run(const char* sql, const Arguments&... arguments) {
+        Statement(*this, sql, arguments...).Step();
+    }
+    // The first column of the first row; 0 without one.
+    template <class... Arguments>
+    std::int64_t Integer(const char* sql, const Arguments&... arguments) {
+        Statement statement(*this, sql, arguments...);
+        return statement.Step() ? statement.Integer(0) : 0;
+    }
+    void RunScript(const char* sql);
+
+    bool InTransaction() const;
+    // Throws unless `result` is a success.
+    void Check(int result) const;
+    [[noreturn]] void Fail(const char* reason) const;
+
+private:
+    friend class Statement;
+    sqlite3_stmt* Prepared(const char* sql);
+
+    std::string m_path;
+    sqlite3* m_handle = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> m_statements;
+};
+
+}  // namespace odb

@@ -1,0 +1,90 @@
+// The database file. All SQL is behind this class. It checks no rules of the model, and throws ErrorInfo on failure.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/database/storage/Sqlite.h"
+
+namespace odb {
+
+class Store {
+public:
+    // Refuses, without changing it, a file that this version cannot use.
+    explicit Store(const std::string& path);
+    // The file appears complete, with what `fill` wrote, or not at all.
+    static void Create(const std::string& path, const std::function<void(Store&)>& fill);
+
+    // Made at creation; the first half of every object id.
+    const std::string& Identity() const { return m_identity; }
+
+    // SQLite ends a transaction by itself after some failures; InTransaction tells.
+    void Begin();
+    void Commit();
+    void RollBack() noexcept;
+    bool InTransaction() const { return m_connection.InTransaction(); }
+    void OpenSavepoint();
+    void ReleaseSavepoint();
+    void RollBackSavepoint();
+    // Since the last call.
+    bool ChangedByOthers();
+
+    // Inside a transaction. An id that was rolled back is not given out again, so a handle to it stays dead.
+    Id NewId();
+
+    SchemaRecords ReadSchema();
+    void Put(const FamilyRecord& family);
+    void Put(const ClassRecord& cls);
+    void Put(const PropertyRecord& property);
+    void Put(const MethodRecord& method);
+    // The class's members and instances are the caller's to delete.
+    void DeleteClass(Id id);
+    void DeleteProperty(Id id);
+    void DeleteMethod(Id id);
+    // In every property and parameter of that type.
+    void RenameType(const std::string& family, const std::string& from, const std::string& to);
+
+    void InsertInstance(Id id, Id classId);
+    std::optional<InstanceRecord> ReadInstance(Id id);
+    // 0 when there is no such instance.
+    Id ClassOfInstance(Id id);
+    // Appends them in ascending order.
+    void ReadInstanceIds(Id classId, std::vector<Id>& ids);
+    // Visits the class's own instances in order, with the values of the given properties only.
+    void ScanInstances(Id classId, std::span<const Id> properties, const std::function<void(Id, const Values&)>& visit);
+    // Both also remove the references to what they delete, and return where those were.
+    std::vector<Slot> DeleteInstance(Id id);
+    std::vector<Slot> DeleteInstancesOf(Id classId);
+    std::vector<Slot> ReferencesTo(Id id);
+
+    // IsValueTaken finds only what was written with `unique`.
+    void WriteValue(Slot slot, const ValueEdit& edit, bool unique);
+    void PutCell(Slot slot, const Cell& cell, bool unique);
+    bool IsValueTaken(Slot except, const Scalar& value);
+    // From the class's own instances.
+    void DeleteValues(Id classId, Id property);
+
+    void WriteContent(Id instance, const Content& content);
+    void DeleteContent(Id instance);
+    std::optional<Content> ReadContent(Id instance);
+    // Leaves the bytes unread. Empty without content.
+    std::string ReadContentFileName(Id instance);
+
+private:
+    Store(const std::string& path, bool create);
+    void CheckFormat();
+
+    Connection m_connection;
+    std::string m_identity;
+    std::int64_t m_dataVersion = 0;
+    Id m_lastId = 0;
+    bool m_idsInUse = false;  // by the open transaction, whose commit must record the last one
+};
+
+// A cell from the columns position, value and is_reference.
+Cell ReadCell(const Statement& row, int firstColumn);
+
+}  // namespace odb
