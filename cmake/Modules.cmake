@@ -64,6 +64,8 @@ function(varo_identify target name description)
     if(type STREQUAL "EXECUTABLE")
         set(file_type VFT_APP)
         set(extension exe)
+        # Without this CMake ignores a program's .def file.
+        set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
     else()
         set(file_type VFT_DLL)
         set(extension dll)

@@ -9,15 +9,14 @@
 
 namespace {
 
-constexpr RECT kLink = {10, 10, 110, 110};
+constexpr RECT kPicture = {10, 10, 110, 110};
 
-// A page of 800 by 600 with a red picture that leads to the scene "Next".
+// A page of 800 by 600 with a red picture.
 std::string WritePage(const std::string& name) {
     test::Stage stage;
     stage.Screen().SetPageName(test::TempPath(name));
     stage.Add(plugin::kBackground, "Background", {0, 0, 800, 600});
-    stage.AddPicture("Link", test::kRed, kLink)
-        .AddBehavior(test::Behavior(plugin::kMessageClick, plugin::kActionGoToScene, "Next"));
+    stage.AddPicture("Picture", test::kRed, kPicture);
     EXPECT_TRUE(stage.Save(test::TempPath(name)));
     return test::TempPath(name);
 }
@@ -37,11 +36,11 @@ void ExpectFitted(HWND window) {
 TEST(Player, ShowsAPageFromARelativePathCentredAtItsSizeUntilAltF4) {
     const std::string folder = win::FolderOf(WritePage("Demo.scene.SDT"));
     ::SetCurrentDirectoryA("C:\\");
-    test::Program player("VaroPlay.exe", folder.substr(3) + "Demo.scene.SDT||second");
+    test::Program player("VaroPlay.exe", folder.substr(3) + "Demo.scene.SDT|");
     const HWND window = test::WaitForWindow("VARO Player - ");
     EXPECT_EQ(win::WindowText(window), "VARO Player - Demo.scene");
     ExpectFitted(window);
-    EXPECT_BECOMES(test::PixelAt(window, test::Centre(kLink)), test::kRed);
+    EXPECT_BECOMES(test::PixelAt(window, test::Centre(kPicture)), test::kRed);
     test::Screenshot("player");
 
     ::SendMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
@@ -52,27 +51,29 @@ TEST(Player, ShowsAPageFromARelativePathCentredAtItsSizeUntilAltF4) {
     EXPECT_EQ(player.WaitForExit(), 0u);
 }
 
-TEST(Player, KeepsItsPageWhenTheNextCannotBeLoaded) {
-    const std::string next = test::WriteTempFile("Next.sdt", "no page");
-    test::Program player("VaroPlay.exe", WritePage("First.sdt") + "|");
-    const HWND window = test::WaitForWindow("VARO Player - First");
-
-    const test::ExpectedBox box;
-    test::Click(test::ToScreen(window, test::Centre(kLink)));
-    EXPECT_EQ(box.Text(), next + "\rError reading file.");
-    EXPECT_EQ(box.Caption(), "VARO Player");
-    EXPECT_EQ(win::WindowText(window), "VARO Player - First");
-    EXPECT_BECOMES(test::PixelAt(window, test::Centre(kLink)), test::kRed);
-
-    ::PostMessageA(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(player.WaitForExit(), 0u);
+TEST(Player, KeepsItsPageWhenTheNextCannotBeOpened) {
+    const std::string first = WritePage("First.sdt");
+    const std::string damaged = test::WriteTempFile("Damaged.sdt", "no page");
+    const std::pair<std::string, std::string> cases[] = {
+        {damaged, damaged + "\rError reading file."},
+        {"C:\\a|b.sdt", "The page file C:\\a|b.sdt was not found."},
+    };
+    for (const auto& [next, message] : cases) {
+        const test::ExpectedBox box;
+        test::Program player("VaroPlay.exe", first + "|" + next);
+        EXPECT_EQ(box.Text(), message);
+        EXPECT_EQ(box.Caption(), "VARO Player");
+        const HWND window = test::WaitForWindow("VARO Player - First");
+        EXPECT_BECOMES(test::PixelAt(window, test::Centre(kPicture)), test::kRed);
+        ::PostMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(player.WaitForExit(), 0u);
+    }
 }
 
 TEST(Player, SaysWhatIsWrongWithItsCommandLineAndEnds) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "CommandLine is required"},
         {"page.sdt", "CommandLine in wrong format"},
-        {"C:\\none.sdt|", "The page file C:\\none.sdt was not found."},
     };
     for (const auto& [commandLine, message] : cases) {
         const test::ExpectedBox box;
