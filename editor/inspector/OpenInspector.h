@@ -1,0 +1,11 @@
+// The ways to open a property inspector.
+#pragma once
+
+#include <windows.h>
+
+#include "editor/inspector/PendingCommit.h"
+#include "platform/database/hliptrs.h"
+
+// `sceneObjectIds` is null or ends with 0. `replaced` goes with PendingCommit::Replace.
+void OpenPropertyInspector(ODBBaseClassPtr object, bool newWindow, unsigned connectionId, const DWORD* sceneObjectIds,
+                           bool sceneItems, PendingCommit pending, ODBBaseClassPtr replaced);
