@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char kButtonClass[] = "KitbenchCaptionButton";
+constexpr UINT_PTR kSubclassId = 1;
 constexpr int kMargin = 2;
 
 // The spot to the left of the caption's own buttons, in screen coordinates.
@@ -52,7 +53,8 @@ bool CCaptionButton::Create(HINSTANCE instance, HWND owner) {
                                       owner, nullptr, instance, nullptr));
     if (!m_hWnd) return false;
     m_owner = owner;
-    SetWindowSubclass(owner, OwnerProc, reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this));
+    m_stacking.emplace(owner, m_hWnd);
+    SetWindowSubclass(owner, OwnerProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     Move();
     return true;
 }
@@ -64,7 +66,8 @@ void CCaptionButton::Destroy() {
 }
 
 void CCaptionButton::Detach() {
-    if (m_owner) RemoveWindowSubclass(std::exchange(m_owner, nullptr), OwnerProc, reinterpret_cast<UINT_PTR>(this));
+    if (m_owner) RemoveWindowSubclass(std::exchange(m_owner, nullptr), OwnerProc, kSubclassId);
+    m_stacking.reset();
     RemoveObjectInstance();
     m_pressed = false;
 }
@@ -83,7 +86,14 @@ void CCaptionButton::Move() {
 
 LRESULT CALLBACK CCaptionButton::OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                            DWORD_PTR button) {
-    if (message == WM_WINDOWPOSCHANGED) reinterpret_cast<CCaptionButton*>(button)->Move();
+    if (message == WM_WINDOWPOSCHANGED) {
+        auto* self = reinterpret_cast<CCaptionButton*>(button);
+        self->Move();
+        const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+        if ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOZORDER))
+            PostMessageA(self->m_hWnd, windowtools::kRaiseButtonMessage, 0, 0);
+    }
+    if (message == WM_SETFOCUS) windowtools::RaiseOwnedWindows(window);
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -101,6 +111,9 @@ LRESULT CCaptionButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;
+        case windowtools::kRaiseButtonMessage:
+            if (GetActiveWindow() == m_owner) windowtools::RaiseOwnedWindows(m_owner);
+            return 0;
         case WM_PAINT:
             PaintButton();
             return 0;

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <optional>
+
+#include "platform/windowtools/Stacking.h"
 #include "platform/windowtools/Wind.h"
 
 // The button is a small window of its own. It appears, disappears and moves with its owner.
@@ -10,7 +13,7 @@ class CCaptionButton : public CWind {
 public:
     ~CCaptionButton() override;
 
-    // The instance may be null.
+    // The instance may be null. A window has room for one such button.
     bool Create(HINSTANCE instance, HWND owner);
     // Harmless when the button has no window.
     void Destroy();
@@ -36,5 +39,6 @@ private:
     bool Contains(LPARAM clientPoint) const;
 
     HWND m_owner = nullptr;
+    std::optional<windowtools::StackedButton> m_stacking;
     bool m_pressed = false;
 };

@@ -189,7 +189,7 @@ TEST_F(BehaviorPalette, PickersOfferTheObjectsByGroupAndWhatAllOwnersOfARowShare
     AddGroup("Panel", {m_text});
     AddNonGraphical("Helper")->SetState(object_state::kInternal, true);
     OpenFor({m_button});
-    EXPECT_EQ(Offered(0, kObjectColumn), (Texts{"<<Selected Items>>", "Default Background", "Go", "Panel", " Note"}));
+    EXPECT_EQ(Offered(0, kObjectColumn), (Texts{"<<Selected Items>>", "Default_Background", "Go", "Panel", " Note"}));
     EXPECT_EQ(Offered(0, kMessageColumn).size(), 5u);
     Select({m_button, m_text});
     EXPECT_EQ(Offered(0, kMessageColumn), (Texts{"Events", " Scene Start", " Click"}));

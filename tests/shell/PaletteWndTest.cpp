@@ -9,6 +9,7 @@
 #include "shell/palettes/PriorityPalette.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/shell/TreeGestures.h"
+#include "tests/support/Input.h"
 #include "tests/support/Menus.h"
 #include "tests/support/Screenshot.h"
 
@@ -47,6 +48,26 @@ TEST_F(Palettes, OneClosedWhileRolledUpReopensUnrolledWhereItWasLeft) {
     Command(ID_PALETTE_SCENE_ITEMS);
     EXPECT_EQ(BoxOf(test::ScreenRect(palette.m_hWnd)), (Box{30, 40, 250, 330}));
     EXPECT_EQ(BoxOf(test::ScreenRect(TreeOf(palette).Window())), tree);
+}
+
+TEST_F(Palettes, StayInFrontOfTheStageWithTheirRollUpButtonsWhereverTheFocusGoes) {
+    Command(ID_PALETTE_SCENE_ITEMS);
+    const HWND palette = App().m_pObjectList->m_hWnd;
+    const RECT frame = test::ScreenRect(palette);
+    const POINT onButton{frame.right - GetSystemMetrics(SM_CXSMSIZE) * 7 / 4,
+                         frame.top + GetSystemMetrics(SM_CYSMSIZE) / 2 + 2};
+    const auto ownerOfWindowAt = [](POINT point) {
+        return GetWindow(GetAncestor(WindowFromPoint(point), GA_ROOT), GW_OWNER);
+    };
+    for (const POINT click : {test::ToScreen(Stage(), {20, 20}), test::Centre(frame)}) {
+        test::Click(click);
+        test::Screenshot("palette-in-front");
+        EXPECT_BECOMES(ownerOfWindowAt(test::Centre(frame)), Stage());
+        EXPECT_BECOMES(ownerOfWindowAt(onButton), palette);
+    }
+    test::Click(onButton);
+    EXPECT_BECOMES(App().m_pObjectList->GetPlacement().rolledUp, true);
+    test::Screenshot("palette-rolled-up");
 }
 
 TEST_F(Palettes, ThoseOpenAtExitReturnAtTheNextStartExceptTheMainPalette) {

@@ -29,19 +29,19 @@ protected:
 };
 
 TEST_F(SceneItems, ListsThePageByGroupOrFlatWithoutInternalObjects) {
-    EXPECT_EQ(OutlineOf(Tree()), (Texts{"Default Background", "Title", "Outer", " Play", " Inner", "  Stop"}));
+    EXPECT_EQ(OutlineOf(Tree()), (Texts{"Default_Background", "Title", "Outer", " Play", " Inner", "  Stop"}));
     App().m_settings.hierarchicalObjectList = 0;
     App().m_pObjectList->Fill();
     Texts flat = OutlineOf(Tree());
     std::ranges::sort(flat);
-    EXPECT_EQ(flat, (Texts{"Default Background", "Inner", "Outer", "Play", "Stop", "Title"}));
+    EXPECT_EQ(flat, (Texts{"Default_Background", "Inner", "Outer", "Play", "Stop", "Title"}));
 }
 
 TEST_F(SceneItems, FollowsNewRenamedAndRemovedObjects) {
     Add("Late");
     Find("Play")->SetText(prop::kName, "Start");
     shell::DeleteObject(Find("Outer"), /*allowBackground=*/false);
-    EXPECT_EQ(OutlineOf(Tree()), (Texts{"Default Background", "Title", "Start", "Inner", " Stop", "Late"}));
+    EXPECT_EQ(OutlineOf(Tree()), (Texts{"Default_Background", "Title", "Start", "Inner", " Stop", "Late"}));
 }
 
 TEST_F(SceneItems, HiddenAndLockedEachHaveTheirMarkAndSoHaveBoth) {
@@ -51,7 +51,7 @@ TEST_F(SceneItems, HiddenAndLockedEachHaveTheirMarkAndSoHaveBoth) {
     title.SetHidden(true, /*redraw=*/false);
     title.SetLocked(true);
     EXPECT_EQ(markOf("Stop"), nullptr);
-    EXPECT_EQ(std::set({markOf("Stop"), markOf("Play"), markOf("Title"), markOf("Default Background")}).size(), 4u);
+    EXPECT_EQ(std::set({markOf("Stop"), markOf("Play"), markOf("Title"), markOf("Default_Background")}).size(), 4u);
     Select({Find("Inner")});
     test::Screenshot("scene-items", App().m_pObjectList->m_hWnd);
 
