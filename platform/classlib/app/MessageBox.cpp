@@ -9,7 +9,7 @@ int AfxMessageBox(const char* text, UINT type) {
         const UINT buttons = type & MB_TYPEMASK;
         type |= buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONWARNING;
     }
-    const HWND owner = AfxGetDialogOwner();
+    const HWND owner = AfxGetDialogOwner(::GetActiveWindow());
     return ::MessageBox(owner, text, AfxGetAppName(), owner ? type : type | MB_TASKMODAL);
 }
 

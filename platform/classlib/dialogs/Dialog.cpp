@@ -8,6 +8,23 @@ namespace {
 
 constexpr INT_PTR kFailed = -1;
 
+// A modal dialog disables its owner, which may be the main window although the user is at work in another one.
+class DisabledActiveWindow : win::Pinned {
+public:
+    explicit DisabledActiveWindow(HWND owner) : m_window(::GetActiveWindow()) {
+        if (m_window == owner || !::IsWindowEnabled(m_window)) m_window = nullptr;
+        if (m_window) ::EnableWindow(m_window, FALSE);
+    }
+    ~DisabledActiveWindow() {
+        if (!m_window) return;
+        ::EnableWindow(m_window, TRUE);
+        if (::IsWindowVisible(m_window)) ::SetActiveWindow(m_window);
+    }
+
+private:
+    HWND m_window;
+};
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -22,14 +39,10 @@ INT_PTR CDialog::DoModal() {
     if (m_hWnd) return kFailed;
     const CallScope scope(*this);
     const HWND owner = GetModalOwner();
-    const HWND activeBefore = ::GetActiveWindow();
+    const DisabledActiveWindow disabled(owner);
     const classlib::CreationHook hook(*this);
     const INT_PTR result =
         ::DialogBox(AfxGetResourceHandle(), MAKEINTRESOURCE(m_templateId), owner, classlib::PassiveDialogProc);
-    // The owner may be the main window although the user was at work in another one.
-    if (activeBefore != owner && ::IsWindowVisible(activeBefore) && ::IsWindowEnabled(activeBefore)) {
-        ::SetActiveWindow(activeBefore);
-    }
     return hook.HasAttached() ? result : kFailed;
 }
 

@@ -1,0 +1,174 @@
+#include <dlgs.h>
+#include <gtest/gtest.h>
+
+#include "platform/classlib/controls/ComboBox.h"
+#include "platform/classlib/dialogs/FileDialog.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
+#include "tests/classlib/TestIds.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Input.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Wait.h"
+
+namespace {
+
+class Fields : public CDialog {
+public:
+    Fields() : CDialog(IDD_FIELDS) {}
+
+    CString m_name = "Ada";
+    int m_count = 3;
+    int m_flag = BST_CHECKED;
+    int m_radio = -1;
+    int m_choiceIndex = -1;
+    CString m_choice = "none of them";
+
+private:
+    void DoDataExchange(CDataExchange* exchange) override {
+        DDX_Control(exchange, IDC_CHOICE, m_combo);
+        if (m_combo.GetCount() == 0) m_combo.AddString("Red");
+        DDX_Text(exchange, IDC_NAME, m_name);
+        DDX_Text(exchange, IDC_COUNT, m_count);
+        DDV_MinMaxInt(exchange, m_count, -1, 99);
+        DDX_Check(exchange, IDC_FLAG, m_flag);
+        DDX_Radio(exchange, IDC_FIRST_RADIO, m_radio);
+        DDX_CBIndex(exchange, IDC_CHOICE, m_choiceIndex);
+        DDX_CBString(exchange, IDC_CHOICE, m_choice);
+    }
+    void OnCancel() override { EndDialog(256); }
+
+    CComboBox m_combo;
+};
+
+TEST(Dialog, ExchangesItsFieldsAndCanBeRunAgain) {
+    Fields fields;
+    {
+        const test::ExpectedDialog untouched("Fields", IDOK);
+        EXPECT_EQ(fields.DoModal(), IDOK);
+        EXPECT_EQ(std::tuple(fields.m_radio, fields.m_choiceIndex, fields.m_choice), std::tuple(-1, -1, ""));
+    }
+    const test::ExpectedDialog edited("Fields", [](HWND dialog) {
+        EXPECT_EQ(win::ItemText(dialog, IDC_NAME) + win::ItemText(dialog, IDC_COUNT), "Ada3");
+        EXPECT_TRUE(test::IsChecked(dialog, IDC_FLAG));
+        test::SetText(dialog, IDC_NAME, "Grace");
+        test::SetText(dialog, IDC_COUNT, " -1");
+        ::CheckDlgButton(dialog, IDC_FLAG, BST_UNCHECKED);
+        ::CheckDlgButton(dialog, IDC_SECOND_RADIO, BST_CHECKED);
+        test::Choose(test::Control(dialog, IDC_CHOICE), "Red");
+        test::Press(dialog, IDOK);
+    });
+    EXPECT_EQ(fields.DoModal(), IDOK);
+    EXPECT_EQ(std::tuple(fields.m_name, fields.m_count, fields.m_flag), std::tuple("Grace", -1, 0));
+    EXPECT_EQ(std::tuple(fields.m_radio, fields.m_choiceIndex, fields.m_choice), std::tuple(1, 0, "Red"));
+}
+
+TEST(Dialog, RefusesABadNumberAndPointsAtIt) {
+    Fields fields;
+    ASSERT_TRUE(fields.Create(IDD_FIELDS));
+    fields.ShowWindow(SW_SHOW);
+    const struct {
+        const char* entry;
+        const char* complaint;
+    } cases[] = {
+        {"", "Please enter a whole number."},
+        {"12x", "Please enter a whole number."},
+        {"99999999999", "Please enter a whole number."},
+        {"100", "Please enter a whole number from -1 to 99."},
+    };
+    for (const auto& c : cases) {
+        const test::ExpectedBox box;
+        fields.SetDlgItemText(IDC_COUNT, c.entry);
+        EXPECT_FALSE(fields.UpdateData());
+        EXPECT_EQ(box.Text(), c.complaint) << c.entry;
+        EXPECT_EQ(CWnd::GetFocus(), fields.GetDlgItem(IDC_COUNT));
+    }
+}
+
+TEST(Dialog, ReturnsItsOwnResultOrFailsWithoutATemplate) {
+    const test::ExpectedDialog cancelled("Fields", IDCANCEL);
+    EXPECT_EQ(Fields().DoModal(), 256);
+    EXPECT_EQ(CDialog(IDS_GREETING).DoModal(), -1);
+}
+
+TEST(Dialog, AModelessOneHasItsKeys) {
+    Fields fields;
+    ASSERT_TRUE(fields.Create(IDD_FIELDS));
+    fields.ShowWindow(SW_SHOW);
+    test::Activate(fields.m_hWnd);
+    test::PressKey(VK_TAB);
+    test::Type("42");
+    test::PressKey(VK_RETURN);
+    EXPECT_BECOMES(fields.m_count, 42);
+}
+
+TEST(Dialog, KeepsToTheResourcesOfTheLibraryThatMadeIt) {
+    const win::UniqueLibrary guest(win::LoadProgramLibrary("classlib_guest.dll"));
+    auto* const open = win::FindExport<HWND()>(guest.Get(), "OpenGuestDialog");
+    ASSERT_TRUE(open);
+    const win::UniqueWindow dialog(open());
+    EXPECT_EQ(win::WindowText(dialog.Get()), "Guest");
+    ::SendMessage(dialog.Get(), WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(win::WindowText(dialog.Get()), "From the guest");
+    EXPECT_EQ(CString::FromResource(IDS_GREETING), "Hello, %s and %s");
+}
+
+TEST(FileDialog, AddsTheExtensionHoweverItIsWritten) {
+    for (const char* extension : {"act", ".act", "*.act"}) {
+        CFileDialog dialog(/*open=*/FALSE, extension, nullptr, OFN_HIDEREADONLY, "Palettes|*.act||");
+        const test::ExpectedDialog choice("Save", test::ChooseFile(test::TempPath("sky")));
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetPathNames(), std::vector<CString>{test::TempPath("sky.act")});
+    }
+}
+
+TEST(FileDialog, ListsAMultipleSelection) {
+    const std::vector<CString> files{test::WriteTempFile("a.bmp", "a"), test::WriteTempFile("b c.bmp", "b")};
+    const std::string folder = test::TempPath();
+    CFileDialog dialog(/*open=*/TRUE, "bmp", nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST);
+    dialog.m_ofn.lpstrInitialDir = folder.c_str();
+    dialog.m_ofn.Flags |= OFN_NOCHANGEDIR;
+    const test::ExpectedDialog choice("Open", test::ChooseFile(R"("a.bmp" "b c.bmp")"));
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathNames(), files);
+}
+
+class FolderDialog : public CFileDialog {
+public:
+    FolderDialog() : CFileDialog(/*open=*/FALSE, nullptr, nullptr, OFN_ENABLETEMPLATE | OFN_NOCHANGEDIR) {
+        m_ofn.Flags &= ~OFN_EXPLORER;
+        m_ofn.lpTemplateName = MAKEINTRESOURCE(IDD_FOLDER);
+    }
+
+private:
+    // The name goes in at the first paint, and only if the object has been told of the start.
+    BOOL OnInitDialog() override { return m_started = CFileDialog::OnInitDialog(); }
+    void OnPaint() {
+        Default();
+        if (std::exchange(m_started, false)) SetDlgItemText(edt1, "Junk");
+    }
+    DECLARE_MESSAGE_MAP()
+
+    bool m_started = false;
+};
+
+BEGIN_MESSAGE_MAP(FolderDialog, CFileDialog)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(FileDialog, AnOldStyleOneSendsItsMessagesToTheObject) {
+    const std::string folder = test::TempPath();
+    FolderDialog dialog;
+    dialog.m_ofn.lpstrInitialDir = folder.c_str();
+    const test::ExpectedDialog choice("", [](HWND window) {
+        EXPECT_BECOMES(win::ItemText(window, edt1), "Junk");
+        test::Press(window, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetPathName().Left(dialog.m_ofn.nFileOffset).CompareNoCase(folder.c_str()), 0);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+}  // namespace
