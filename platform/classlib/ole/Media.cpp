@@ -21,16 +21,16 @@ FORMATETC DescribeFormat(CLIPFORMAT format, const FORMATETC* details) {
     return described;
 }
 
-bool CopyMedium(const STGMEDIUM& original, STGMEDIUM& copy) {
+bool CopyMedium(const STGMEDIUM& source, STGMEDIUM& copy) {
     copy = {};
-    if (original.tymed == TYMED_GDI) {
-        copy.hBitmap = static_cast<HBITMAP>(CopyGdiObject(original.hBitmap));
-    } else if (original.tymed == TYMED_HGLOBAL) {
-        const win::LockedGlobal block(original.hGlobal);
+    if (source.tymed == TYMED_GDI) {
+        copy.hBitmap = static_cast<HBITMAP>(CopyGdiObject(source.hBitmap));
+    } else if (source.tymed == TYMED_HGLOBAL) {
+        const win::LockedGlobal block(source.hGlobal);
         if (block) copy.hGlobal = win::CopyToGlobal(block.As<void>(), block.Size()).Release();
     }
     // The two handles share their place.
-    if (copy.hGlobal) copy.tymed = original.tymed;
+    if (copy.hGlobal) copy.tymed = source.tymed;
     return copy.hGlobal != nullptr;
 }
 

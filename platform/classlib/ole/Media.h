@@ -11,6 +11,6 @@ namespace classlib {
 FORMATETC DescribeFormat(CLIPFORMAT format, const FORMATETC* details);
 
 // A copy that its receiver frees with ReleaseStgMedium. False when the medium cannot be copied.
-bool CopyMedium(const STGMEDIUM& original, STGMEDIUM& copy);
+bool CopyMedium(const STGMEDIUM& source, STGMEDIUM& copy);
 
 }  // namespace classlib
