@@ -1,6 +1,7 @@
 #include "platform/windowtools/Drawing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace windowtools {
 namespace {
@@ -86,13 +87,30 @@ void DrawSmallIcon(HDC dc, HICON icon, const RECT& room) {
     DrawIconEx(dc, origin.x, origin.y, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
 }
 
+// TransparentBlt sets up several device contexts at each call, which took most of a tree's painting time.
 void DrawTransparentBitmap(HDC dc, HBITMAP bitmap, const RECT& room) {
+    constexpr WORD kBitsPerPixel = 32;
+    constexpr DWORD kBlack = 0;
+    constexpr DWORD kWhite = 0xFFFFFF;
     const SIZE size = BitmapSize(bitmap);
+    BITMAPINFO topDown{};
+    topDown.bmiHeader = {sizeof topDown.bmiHeader, size.cx, -size.cy, 1, kBitsPerPixel, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<DWORD> picture(static_cast<size_t>(size.cx) * size.cy);
+    if (picture.empty() || !GetDIBits(dc, bitmap, 0, size.cy, picture.data(), &topDown, DIB_RGB_COLORS)) return;
+
+    const DWORD transparent = picture.front();
+    std::vector<DWORD> mask;
+    for (DWORD& pixel : picture) {
+        mask.push_back(pixel == transparent ? kWhite : kBlack);
+        if (pixel == transparent) pixel = kBlack;
+    }
     const POINT origin = CenteredOrigin(size, room);
-    const win::UniqueDC source(CreateCompatibleDC(dc));
-    const win::Selected selected(source.Get(), bitmap);
-    GdiTransparentBlt(dc, origin.x, origin.y, size.cx, size.cy, source.Get(), 0, 0, size.cx, size.cy,
-                      GetPixel(source.Get(), 0, 0));
+    const auto combine = [&](const std::vector<DWORD>& pixels, DWORD operation) {
+        StretchDIBits(dc, origin.x, origin.y, size.cx, size.cy, 0, 0, size.cx, size.cy, pixels.data(), &topDown,
+                      DIB_RGB_COLORS, operation);
+    };
+    combine(mask, SRCAND);
+    combine(picture, SRCPAINT);
 }
 
 }  // namespace windowtools
