@@ -66,6 +66,7 @@ TEST_F(MainWindow, StartsHiddenAndUntitled) {
     EXPECT_STREQ(DTGetSdtName(), "Varo");
     EXPECT_STREQ(DTGetGotName(), "GOT");
     EXPECT_TRUE(AllObjects().empty());
+    EXPECT_NE(GetWindowLongPtrA(Stage(), 0), 0) << "the drag-and-drop library's record";
     EXPECT_TRUE(DTSaveScene(nullptr));
     EXPECT_TRUE(win::IsFile(test::TempPath("Varo")));
 }

@@ -15,14 +15,13 @@ namespace {
 
 constexpr uint16_t kNonGraphicalType = 0x1006;
 
-// The player core would start the editor. The program's folder is this test program's own copy.
+std::string PlayerCorePath(const char* suffix = "") {
+    return win::ProgramFolder() + "ZTKV7PLY.dll" + suffix;
+}
+
 bool StartWithoutPlayerCore(const std::string& commandLine) {
-    const std::string core = win::ProgramFolder() + "ZTKV7PLY.dll";
-    const std::string hidden = core + ".hidden";
-    MoveFileA(core.c_str(), hidden.c_str());
-    const bool started = StartShell(win::ThisModule(), commandLine.c_str());
-    MoveFileA(hidden.c_str(), core.c_str());
-    return started;
+    const PlayerCoreHidden hidden;
+    return StartShell(win::ThisModule(), commandLine.c_str());
 }
 
 void SendMouse(UINT message, POINT point, WPARAM keys) {
@@ -30,6 +29,14 @@ void SendMouse(UINT message, POINT point, WPARAM keys) {
 }
 
 }  // namespace
+
+PlayerCoreHidden::PlayerCoreHidden() {
+    MoveFileA(PlayerCorePath().c_str(), PlayerCorePath(".hidden").c_str());
+}
+
+PlayerCoreHidden::~PlayerCoreHidden() {
+    MoveFileA(PlayerCorePath(".hidden").c_str(), PlayerCorePath().c_str());
+}
 
 Box BoxOf(const RECT& bounds) {
     return {static_cast<int>(bounds.left), static_cast<int>(bounds.top), static_cast<int>(bounds.right - bounds.left),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/Handles.h"
 #include "shell/CommandIds.h"
 #include "shell/api/ShellApi.h"
 #include "shell/app/DTApp.h"
@@ -21,6 +22,13 @@
 #include "tests/support/Wait.h"
 
 namespace shell {
+
+// A shell that starts meanwhile finds no player core, which would bring up the editor. The program's folder is the
+// test program's own copy.
+struct PlayerCoreHidden : win::Pinned {
+    PlayerCoreHidden();
+    ~PlayerCoreHidden();
+};
 
 // x, y, width and height, in a form that compares and prints.
 using Box = std::array<int, 4>;
