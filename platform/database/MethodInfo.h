@@ -36,7 +36,7 @@ public:
     virtual int GetLangType() = 0;
 
     virtual bool SetName(const char* name) = 0;
-    // Takes over the source's whole definition, name included.
+    // Takes over the source's whole definition, and its name unless this class has that already.
     virtual bool ReplaceMethod(SmartRef<MethodInfo> source) = 0;
     // MethodChange::NameOnly ignores the other arguments. A null description is an empty one.
     virtual bool ModifyMethod(MethodChange change, MemberCode type, const char* name, const char* description,

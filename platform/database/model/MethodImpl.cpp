@@ -79,7 +79,11 @@ bool MethodImpl::SetName(const char* name) {
 }
 
 bool MethodImpl::ReplaceMethod(SmartRef<MethodInfo> source) {
-    return Change([&](MethodRecord& method) { method = m_db.Own<MethodImpl>(source).Entry(); }, /*replaced=*/true);
+    const auto replace = [&](MethodRecord& method) {
+        method = m_db.Own<MethodImpl>(source).Entry();
+        if (FindByName(Entry().owner->ownMethods, method.name)) method.name = Entry().name;
+    };
+    return Change(replace, /*replaced=*/true);
 }
 
 bool MethodImpl::ModifyMethod(MethodChange change, MemberCode type, const char* name, const char* description,

@@ -7,12 +7,6 @@
 namespace odb {
 namespace {
 
-const ErrorInfo& LostTransaction() {
-    static const ErrorInfo error("The changes could not be written to the database file and have been undone.",
-                                 /*fromStorage=*/true);
-    return error;
-}
-
 int NextToken(int& last) {
     return last = last % std::numeric_limits<int>::max() + 1;
 }
@@ -76,9 +70,10 @@ void Transactions::RollBack(int token) noexcept {
         if (savepoint.inStore) {
             m_dropCaches();
             try {
+                if (!m_store.InTransaction()) throw m_store.LastFailure();
                 m_store.RollBackSavepoint();
-            } catch (const ErrorInfo&) {
-                Abandon(LostTransaction());
+            } catch (const ErrorInfo& error) {
+                Abandon(error);
             }
         }
         Undo(savepoint.outcomes);
@@ -113,7 +108,7 @@ bool Transactions::IsEnclosed() const {
 }
 
 void Transactions::CheckNotLost() {
-    if (m_begun && !m_store.InTransaction()) Abandon(LostTransaction());
+    if (m_begun && !m_store.InTransaction()) Abandon(m_store.LastFailure());
     if (m_lost) throw *m_lost;
 }
 

@@ -18,6 +18,10 @@ constexpr char kFunctions[] = "Varo functions";
 constexpr std::int64_t kStepsPerValue = 20;
 constexpr std::size_t kBytesPerStep = 4;
 
+// A write leaves notifications and undo records behind until the run ends; one to a class property, a whole catalog.
+constexpr std::int64_t kStepsPerWrite = 100;
+constexpr std::int64_t kStepsPerClassWrite = 20'000;
+
 constexpr int kWorkingSlots = 8;
 
 bool IsIdentifier(const std::string& name) {
@@ -139,6 +143,7 @@ int Bindings::SetField() {
     if (!entry || !(entry->isClassProperty || instance)) {
         throw ErrorInfo(Quoted(cls.name) + " has no " + (instance ? "" : "class ") + "property " + Quoted(name) + ".");
     }
+    Sandbox::Of(m_state).Charge(entry->isClassProperty ? kStepsPerClassWrite : kStepsPerWrite);
     const SmartRef<PropertyImpl> property = instance ? instance->PropertyFor(*entry) : m_db.ObjectFor(*entry);
     property->Assign([&] { return ToCells(3, property->ValueType()); });
     return 0;

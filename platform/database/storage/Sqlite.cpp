@@ -152,12 +152,13 @@ bool Connection::InTransaction() const {
     return sqlite3_get_autocommit(m_handle) == 0;
 }
 
-void Connection::Check(int result) const {
+void Connection::Check(int result) {
     if (result != SQLITE_OK) Fail(Reason(result));
 }
 
-void Connection::Fail(const char* reason) const {
-    throw ErrorInfo("The database file \"" + m_path + "\" " + reason + ".", /*fromStorage=*/true);
+void Connection::Fail(const char* reason) {
+    m_lastFailure = ErrorInfo("The database file \"" + m_path + "\" " + reason + ".", /*fromStorage=*/true);
+    throw m_lastFailure;
 }
 
 sqlite3_stmt* Connection::Prepared(const char* sql) {

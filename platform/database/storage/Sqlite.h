@@ -79,14 +79,16 @@ public:
 
     bool InTransaction() const;
     // Throws unless `result` is a success.
-    void Check(int result) const;
-    [[noreturn]] void Fail(const char* reason) const;
+    void Check(int result);
+    [[noreturn]] void Fail(const char* reason);
+    const ErrorInfo& LastFailure() const { return m_lastFailure; }
 
 private:
     friend class Statement;
     sqlite3_stmt* Prepared(const char* sql);
 
     std::string m_path;
+    ErrorInfo m_lastFailure{""};
     sqlite3* m_handle = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> m_statements;
 };

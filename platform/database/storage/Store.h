@@ -26,6 +26,7 @@ public:
     void Commit();
     void RollBack() noexcept;
     bool InTransaction() const { return m_connection.InTransaction(); }
+    const ErrorInfo& LastFailure() const { return m_connection.LastFailure(); }
     void OpenSavepoint();
     void ReleaseSavepoint();
     void RollBackSavepoint();

@@ -1,0 +1,188 @@
+#include <sqlite3.h>
+
+#include <thread>
+
+#include "platform/win/Paths.h"
+#include "tests/database/DatabaseFixture.h"
+#include "tests/database/WriteInterceptor.h"
+#include "tests/support/Program.h"
+
+namespace {
+
+// The file, behind the database's back.
+class RawFile {
+public:
+    explicit RawFile(const std::string& path) { sqlite3_open(path.c_str(), &m_handle); }
+    ~RawFile() { sqlite3_close(m_handle); }
+    void Run(const char* sql) { ASSERT_EQ(sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* m_handle = nullptr;
+};
+
+class Durability : public DatabaseFixture {
+protected:
+    Texts SceneNames() { return Names(Scenes()->GetInstances(/*ownOnly=*/false)); }
+
+    Texts SceneNamesInFile() {
+        const auto fresh = ThrowIfFailed(ObjectDatabase::Open(path));
+        const Texts names =
+            Names(fresh->GetClassData(schema::kLibraryFamily, schema::kSceneClass)->GetInstances(false));
+        fresh->Close();
+        return names;
+    }
+
+    DWORD RunPeer(const std::string& arguments) {
+        return test::Program(win::ProgramFolder() + "databasepeer.exe", '"' + path + "\" " + arguments).WaitForExit();
+    }
+};
+
+TEST_F(Durability, AFileThatCannotBeUsedIsRefusedAndLeftAlone) {
+    db->Close();
+    const std::string good = test::FileContent(path);
+    const struct {
+        std::string bytes;
+        const char *sql, *reason;
+    } cases[] = {
+        {"Dear diary, this is no database at all.", nullptr, "not a Varo database"},
+        {"", nullptr, "not a Varo database"},
+        {"", "CREATE TABLE other(x)", "not a Varo database"},
+        {good.substr(0, good.size() / 2), nullptr, "damaged"},
+        {good, "DROP TABLE property", "damaged"},
+        {good, "DELETE FROM family", "damaged"},
+        {good, "UPDATE superclass SET superclass = class", "circle"},
+        {good, "PRAGMA user_version = 2", "newer version"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = test::WriteTempFile("bad.vdb", c.bytes);
+        if (c.sql) RawFile(file).Run(c.sql);
+        const std::string before = test::FileContent(file);
+        EXPECT_FAILS(ObjectDatabase::Open(file), c.reason);
+        EXPECT_FAILS(ObjectDatabase::Create(file), "already exists");
+        EXPECT_TRUE(test::FileContent(file) == before) << c.reason;
+    }
+    EXPECT_FAILS(ObjectDatabase::Open(test::TempPath("missing.vdb")), "cannot be opened");
+}
+
+TEST_F(Durability, AReadOnlyOrLockedFileCanBeReadButRefusesWrites) {
+    const Instance scene = Store(Scenes(), {{"Name", "Old"}});
+    {
+        RawFile other(path);
+        other.Run("BEGIN IMMEDIATE");
+        EXPECT_FAILS(Set(scene, "Name", "New"), "locked by another program");
+        EXPECT_EQ(SceneNames(), Texts{"Old"});
+    }
+    // The read-only attribute would not stop an administrator under Wine.
+    db->Close();
+    const auto noWriters =
+        win::OwnFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    Reopen();
+    EXPECT_FAILS(Set(db->FindInstance(scene->GetOID()), "Name", "New"), "read-only");
+    EXPECT_EQ(SceneNames(), Texts{"Old"});
+}
+
+TEST_F(Durability, WriteTransactionsCommitTogetherAndReadTransactionsDelayNothing) {
+    const LogicalTransaction reading(*db, TransactionLevel::Read);
+    db->StartUserTransaction(TransactionLevel::Write);
+    LogicalTransaction inner(*db);
+    const Instance scene = Store(Scenes(), {{"Name", "a"}});
+    EXPECT_FALSE(Set(scene, schema::kSdo, "not hex"));
+    EXPECT_TRUE(inner.End());
+    EXPECT_EQ(SceneNamesInFile(), Texts{});
+    EXPECT_TRUE(db->CommitUserTransaction());
+    EXPECT_EQ(SceneNamesInFile(), Texts{"a"});
+    EXPECT_FAILS(db->CommitUserTransaction(), "not open");
+}
+
+TEST_F(Durability, ASavepointPutsTheCachedObjectsBack) {
+    const auto cls = Build("Item", {Field("Name", "String")});
+    const Instance stored = Store(cls, {{"Name", "stored"}});
+    const Instance draft = Scenes()->NewDataInstance();
+    Set(draft, "Name", "draft");
+    SmartRef<ClassData> shortLived;
+    {
+        const DbSavepoint savepoint(db);
+        Set(draft, "Name", "before");
+        draft->Add();
+        Set(draft, "Name", "after");
+        User()->DeleteClass(cls);
+        shortLived = Class(User()->NewClass());
+        EXPECT_FALSE(stored->ValidOID());
+    }
+    EXPECT_TRUE(Class("Item") == cls && cls->GetInstances(/*ownOnly=*/false)->At(0) == stored);
+    EXPECT_STREQ(stored->GetName(), "stored");
+    EXPECT_EQ(draft->GetOID(), nullptr);
+    EXPECT_EQ(draft->Add(), 0);
+    EXPECT_EQ(SceneNamesInFile(), Texts{"draft"});
+    User()->NewClass();
+    EXPECT_FAILS(shortLived->SetName("Ghost"), "deleted");
+}
+
+TEST_F(Durability, AFullDiskAtAnyWriteLeavesFileAndObjectsInAgreement) {
+    const Instance kept = Store(Scenes(), {{"Name", "old"}});
+    const Instance doomed = Store(Scenes(), {{"Name", "doomed"}});
+    const Instance draft = Scenes()->NewDataInstance();
+    Set(draft, "Name", "added");
+    // More than the page cache holds, so that some writes come before the commit.
+    const std::vector<char> bulk(3 << 20);
+    const auto bytes = ByteSequence::Create(bulk.data(), bulk.size());
+
+    int failures = 0;
+    for (int failing = 1;; failing += 1 + failing / 16, ++failures) {
+        {
+            const WriteInterceptor disk([&](int write) { return write == failing; });
+            LogicalTransaction transaction(*db);
+            const bool written = Set(kept, "Name", "new") && draft->Add() == 0 &&
+                                 kept->GetPropertyInfo(schema::kSdo)->SetByteSequence(bytes) && doomed->Erase();
+            const bool committed = transaction.End();
+            if (disk.Writes() < failing) break;
+            ASSERT_FALSE(written && committed) << failing;
+            ASSERT_PRED_FORMAT2(testing::IsSubstring, "full", LastError()) << failing;
+        }
+        ASSERT_EQ(SceneNames(), (Texts{"old", "doomed"})) << failing;
+        ASSERT_EQ(SceneNamesInFile(), SceneNames()) << failing;
+        ASSERT_EQ(draft->GetOID(), nullptr);
+    }
+    EXPECT_GT(failures, 20);
+    EXPECT_EQ(SceneNamesInFile(), (Texts{"new", "added"}));
+}
+
+TEST_F(Durability, AProcessKilledAtAnyWriteLeavesAllOfItsTransactionOrNone) {
+    const Texts before{"old", "old"};
+    for (const std::string& name : before) Store(Scenes(), {{"Name", name}, {"Description", std::string(3000, 'x')}});
+    int fatalWrite = 1;
+    for (; RunPeer("new " + std::to_string(fatalWrite)) == ERROR_PROCESS_ABORTED; fatalWrite += 2) {
+        ASSERT_EQ(SceneNamesInFile(), before) << fatalWrite;
+    }
+    EXPECT_GT(fatalWrite, 10);
+    EXPECT_EQ(SceneNamesInFile(), (Texts{"new", "new", "new"}));
+}
+
+TEST_F(Durability, TwoProcessesSeeEachOthersChanges) {
+    const Instance scene = Store(Scenes(), {{"Name", "mine"}});
+    EXPECT_EQ(SceneNames(), Texts{"mine"});
+    EXPECT_EQ(RunPeer("theirs"), 0U);
+    Scenes()->Invalidate(ODBBaseClass::GetRequestID(), InvalidateScope::Instances);
+    EXPECT_STREQ(scene->GetName(), "theirs");
+
+    EXPECT_EQ(RunPeer("again"), 0U);
+    Store(Scenes(), {{"Name", "last"}});
+    EXPECT_EQ(SceneNames(), (Texts{"again", "again", "again", "last"}));
+}
+
+TEST_F(Durability, TwoThreadsCanCallAtOnce) {
+    const LogicalTransaction transaction(*db);
+    const auto work = [&] {
+        for (int round = 0; round < 200; ++round) {
+            Store(Scenes(), {{"Name", "s"}});
+            EXPECT_STREQ(Scenes()->GetInstances(/*ownOnly=*/false)->At(0)->GetName(), "s");
+            Scenes()->Invalidate(round, InvalidateScope::Definition);
+        }
+    };
+    std::thread other(work);
+    work();
+    other.join();
+    EXPECT_EQ(SceneNames().size(), 400U);
+}
+
+}  // namespace
