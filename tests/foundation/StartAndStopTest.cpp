@@ -1,0 +1,146 @@
+#include "editor/foundation/app/WindowList.h"
+#include "editor/foundation/shared/Clipboard.h"
+#include "editor/foundation/shared/EditedFileMap.h"
+#include "platform/classlib/ole/OleDataSource.h"
+#include "platform/playercore/DesignTimeApi.h"
+#include "platform/win/Files.h"
+#include "platform/win/Registry.h"
+#include "tests/foundation/TestWindows.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using StartAndStop = test::EditorTest;
+
+void WriteGeneral(const test::Values& values) {
+    const win::UniqueKey key = win::OpenProductKey(win::kGeneralKey);
+    for (const auto& [name, text] : values) win::WriteText(key.Get(), name.c_str(), text);
+}
+
+void PutOnClipboard(const void* block, size_t size) {
+    RegisterQuillonObjectFormat();
+    auto* source = new COleDataSource;
+    source->CacheGlobalData(QuillonObjectFormat, win::CopyToGlobal(block, size).Release());
+    source->SetClipboard();
+}
+
+DragPayload PayloadOf(const ODBBaseClassPtr& object) {
+    DragPayloadItem item{};
+    item.draggedObject = ODBBaseClassPtr(object).Detach();
+    item.targetObject = ODBBaseClassPtr(object).Detach();
+    DragPayload payload{};
+    payload.itemCount = 1;
+    payload.items = static_cast<DragPayloadItem*>(::GlobalLock(win::CopyToGlobal(&item, sizeof item).Release()));
+    RegisterLivePayload(payload);
+    return payload;
+}
+
+}  // namespace
+
+TEST_F(StartAndStop, TheWindowListIsReadEntryByEntry) {
+    WriteGeneral({{"WindowCount", "10"},
+                  {"ConnectName1", "A"},
+                  {"ClassFamily1", "userCF"},
+                  {"ClassName1", "none of these"},
+                  {"AppWindow1", "10,410,20,620"},
+                  {"SplitterWidth1", "200"},
+                  {"SplitterHeight1", "90"},
+                  {"ConnectName2", "incomplete"},
+                  {"ClassName2", "Book"},
+                  {"ConnectName3", "B"},
+                  {"ClassFamily3", "userCF"},
+                  {"ClassName3", "Book"},
+                  {"OID3", "1:2"},
+                  {"ConnectName10", "C"},
+                  {"ClassFamily10", "userCF"},
+                  {"ClassName10", "Film"},
+                  {"AppWindow10", "1,2,3"},
+                  {"ConnectName11", "beyond"},
+                  {"ClassFamily11", "userCF"},
+                  {"ClassName11", "Book"}});
+
+    const std::vector<ListedWindow> windows = ReadWindowList();
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[0].className, "");
+    EXPECT_EQ(windows[0].placement.window, CRect(20, 10, 620, 410));
+    EXPECT_EQ(windows[0].placement.splitterWidth, 200);
+    EXPECT_EQ(windows[0].placement.splitterHeight, 90);
+    EXPECT_EQ(windows[1].oid, "1:2");
+    EXPECT_EQ(windows[2].className, "Film");
+    EXPECT_EQ(windows[2].oid, "");
+    EXPECT_TRUE(windows[2].placement.window.IsRectEmpty());
+}
+
+TEST_F(StartAndStop, RestoringUsesTheListUpAndMovesNoWindowThatItDidNotOpen) {
+    AddClass("Book");
+    const TestFrame& frame = TestFrame::Open(RUNTIME_CLASS(RecordingTree));
+    const CRect place = frame.GetWindowRect();
+    WriteGeneral({{"WindowCount", "2"},
+                  {"VaroCache", "C:\\"},
+                  {"AppWindowRect", "1,2,3,4"},
+                  {"OID7", "left over"},
+                  {"ConnectName1", test::kConnectionName},
+                  {"ClassFamily1", "userCF"},
+                  {"ClassName1", "Book"},
+                  {"OID1", "gone:1"},
+                  {"AppWindow1", "10,410,20,620"},
+                  {"ConnectName2", "unknown"},
+                  {"ClassFamily2", "userCF"},
+                  {"ClassName2", "Book"}});
+    RestoreWindows();
+
+    EXPECT_EQ(frame.GetWindowRect(), place);
+    win::UniqueKey key = win::OpenProductKey(win::kGeneralKey, win::IfMissing::Fail);
+    for (const char* name : {"WindowCount", "OID7", "AppWindow1", "ClassName2"})
+        EXPECT_FALSE(win::ReadText(key.Get(), name));
+    for (const char* name : {"VaroCache", "AppWindowRect"}) EXPECT_EQ(::RegDeleteValue(key.Get(), name), ERROR_SUCCESS);
+    key.Reset();
+    RestoreWindows();
+    EXPECT_FALSE(win::OpenProductKey(win::kGeneralKey, win::IfMissing::Fail));
+}
+
+TEST_F(StartAndStop, StoppingReleasesTheClipboardAndDeletesTheEditedFiles) {
+    ODBBaseClassPtr instance = test::AddInstance(AddClass("Book"), "Emma");
+    const void* address = instance.Get();
+    const DragPayload payload = PayloadOf(instance);
+    PutOnClipboard(&payload, sizeof payload);
+    const std::string path = test::WriteTempFile("Cover.bmp", "pixels");
+    EditedFiles().Watch(path.c_str(), m_family);
+    EditedFiles().Watch(test::TempPath("COVER.BMP").c_str(), instance);
+    EditedFiles().Watch(test::TempPath("missing.bmp").c_str(), instance);
+    ASSERT_EQ(EditedFiles().GetEntries().size(), 1u);
+    EXPECT_TRUE(EditedFiles().GetEntries()[0].object == instance);
+    instance = nullptr;
+
+    EditorShutdown();
+    EXPECT_FALSE(IsLiveDbObject(address));
+    EXPECT_FALSE(IsLivePayload(payload));
+    EXPECT_FALSE(::IsClipboardFormatAvailable(QuillonObjectFormat));
+    EXPECT_FALSE(win::IsFile(path));
+}
+
+TEST_F(StartAndStop, APayloadThatIsNotOursIsLeftAlone) {
+    const DragPayload ours = PayloadOf(m_family);
+    DragPayload foreign = ours;
+    foreign.itemCount = 1000;
+    for (const size_t size : {sizeof foreign, size_t{4}}) {
+        PutOnClipboard(&foreign, size);
+        EXPECT_FALSE(ReleaseClipboardReferences());
+        EXPECT_TRUE(::IsClipboardFormatAvailable(QuillonObjectFormat));
+        EXPECT_TRUE(IsLivePayload(ours));
+    }
+    ReleasePayload(ours);
+}
+
+TEST_F(StartAndStop, TheStorageDialogNeedsASceneObject) {
+    int storage = -5;
+    int preCache = -5;
+    ShowLocalDlg(2, &storage, &preCache);
+    EXPECT_EQ(std::pair(storage, preCache), std::pair(-5, -5));
+}
+
+TEST(CommandHelp, IsGivenOnlyForCommandsAndOnceForAllWidgets) {
+    EXPECT_EQ(CommandHelpContext(HID_BASE_COMMAND + ID_LOCAL_CACHING), DWORD{ID_LOCAL_CACHING});
+    EXPECT_EQ(CommandHelpContext(HID_BASE_COMMAND + ID_WIDGET_LAST), 6000u);
+    EXPECT_EQ(CommandHelpContext(HID_BASE_RESOURCE + IDD_RESOURCE_STORAGE), std::nullopt);
+}
