@@ -49,7 +49,7 @@ private:
     std::vector<const char*> m_keys;
 };
 
-// Holds ids only, and loads an instance when it is asked for.
+// Holds ids, and loads the instances when they are asked for.
 class InstanceSnapshot final : public Item<Collection<DataInstance>> {
 public:
     InstanceSnapshot(DatabaseImpl& database, IdList ids) : Item(database), m_ids(std::move(ids)) {}
@@ -58,7 +58,12 @@ public:
     SmartRef<DataInstance> At(int index) override;
 
 private:
+    void ReadAhead(std::size_t first);
+
     IdList m_ids;
+    // Locking the file costs far more than reading an instance, so a walk loads several at a time.
+    std::vector<ODBBaseClassPtr> m_ahead;
+    std::size_t m_aheadEnd = 0;
 };
 
 }  // namespace odb

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/win/Handles.h"
+
 namespace odb {
 namespace {
 
@@ -126,6 +128,15 @@ void Store::RollBackSavepoint() {
 bool Store::ChangedByOthers() {
     const std::int64_t version = m_connection.Integer("PRAGMA data_version");
     return std::exchange(m_dataVersion, version) != version;
+}
+
+void Store::ReadTogether(const std::function<void()>& reads) {
+    if (m_readingTogether) return reads();
+    const win::ScopedValue reading(m_readingTogether, true);
+    // A statement that has not finished keeps the lock.
+    Statement unfinished(m_connection, "SELECT 1 FROM info");
+    unfinished.Step();
+    reads();
 }
 
 Id Store::NewId() {

@@ -36,6 +36,9 @@ public:
     // Inside a transaction. An id that was rolled back is not given out again, so a handle to it stays dead.
     Id NewId();
 
+    // Under one lock on the file: the reads show the same moment, and are much cheaper than one by one.
+    void ReadTogether(const std::function<void()>& reads);
+
     SchemaRecords ReadSchema();
     void Put(const FamilyRecord& family);
     void Put(const ClassRecord& cls);
@@ -81,6 +84,7 @@ private:
     Connection m_connection;
     std::string m_identity;
     std::int64_t m_dataVersion = 0;
+    bool m_readingTogether = false;
     Id m_lastId = 0;
     bool m_idsInUse = false;  // by the open transaction, whose commit must record the last one
 };

@@ -17,6 +17,13 @@ TypeName ReadTypeName(const Statement& row, int firstColumn) {
     return {row.Text(firstColumn), row.Text(firstColumn + 1), row.Flag(firstColumn + 2)};
 }
 
+std::vector<FamilyRecord> ReadFamilies(Connection& connection) {
+    std::vector<FamilyRecord> families;
+    Statement row(connection, "SELECT id, name FROM family ORDER BY id");
+    while (row.Step()) families.push_back({row.Integer(0), row.Text(1)});
+    return families;
+}
+
 std::vector<ClassRecord> ReadClasses(Connection& connection) {
     std::vector<ClassRecord> classes;
     Statement row(connection, "SELECT id, family, name, description, built, media_type FROM class ORDER BY id");
@@ -73,13 +80,11 @@ std::vector<MethodRecord> ReadMethods(Connection& connection) {
 }  // namespace
 
 SchemaRecords Store::ReadSchema() {
-    // A statement that has not finished keeps the read lock, so all the tables show the same moment.
-    Statement snapshot(m_connection, "SELECT last_id FROM info");
-    snapshot.Step();
-
-    SchemaRecords schema{{}, ReadClasses(m_connection), ReadProperties(m_connection), ReadMethods(m_connection)};
-    Statement row(m_connection, "SELECT id, name FROM family ORDER BY id");
-    while (row.Step()) schema.families.push_back({row.Integer(0), row.Text(1)});
+    SchemaRecords schema;
+    ReadTogether([&] {
+        schema = {ReadFamilies(m_connection), ReadClasses(m_connection), ReadProperties(m_connection),
+                  ReadMethods(m_connection)};
+    });
     return schema;
 }
 
