@@ -87,11 +87,9 @@ void CCaptionButton::Move() {
 LRESULT CALLBACK CCaptionButton::OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                            DWORD_PTR button) {
     if (message == WM_WINDOWPOSCHANGED) {
-        auto* self = reinterpret_cast<CCaptionButton*>(button);
-        self->Move();
+        reinterpret_cast<CCaptionButton*>(button)->Move();
         const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
-        if ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOZORDER))
-            PostMessageA(self->m_hWnd, windowtools::kRaiseButtonMessage, 0, 0);
+        if ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOZORDER)) windowtools::RaiseOwnedWindowsSoon(window);
     }
     if (message == WM_SETFOCUS) windowtools::RaiseOwnedWindows(window);
     return DefSubclassProc(window, message, wParam, lParam);
@@ -111,9 +109,6 @@ LRESULT CCaptionButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;
-        case windowtools::kRaiseButtonMessage:
-            if (GetActiveWindow() == m_owner) windowtools::RaiseOwnedWindows(m_owner);
-            return 0;
         case WM_PAINT:
             PaintButton();
             return 0;

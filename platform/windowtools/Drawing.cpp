@@ -75,10 +75,11 @@ void DrawFocusFrame(HDC dc, const RECT& rect) {
 
 void DrawLabel(HDC dc, std::string_view text, RECT rect, COLORREF color) {
     if (text.empty()) return;
+    const bool isPath = text.find('\\') != std::string_view::npos;
     SetTextColor(dc, color);
     SetBkMode(dc, TRANSPARENT);
     DrawTextA(dc, text.data(), static_cast<int>(text.size()), &rect,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | (isPath ? DT_PATH_ELLIPSIS : 0));
 }
 
 void DrawSmallIcon(HDC dc, HICON icon, const RECT& room) {

@@ -35,7 +35,7 @@ RECT KeptOnScreen(RECT rect);
 void FillWithSystemColor(HDC dc, const RECT& rect, int colorIndex);
 void DrawFocusFrame(HDC dc, const RECT& rect);
 
-// One line, centred vertically; an ellipsis stands for what does not fit.
+// One line, centred vertically; an ellipsis stands for what does not fit, and a path keeps its file name.
 void DrawLabel(HDC dc, std::string_view text, RECT rect, COLORREF color);
 
 // Both centre the picture in `room`. The bitmap's top left pixel gives its transparent colour.

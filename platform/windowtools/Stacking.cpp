@@ -6,6 +6,8 @@ namespace windowtools {
 namespace {
 
 constexpr char kButtonProperty[] = "Kitbench.CaptionButton";
+constexpr UINT_PTR kRaiseTimer = 1;
+constexpr UINT kRaiseDelayMilliseconds = 30;
 
 // All buttons belong to one thread, which has one hook for as long as there is a button.
 HHOOK g_focusHook = nullptr;
@@ -22,10 +24,14 @@ HWND ButtonOf(HWND owner) {
 
 LRESULT CALLBACK FocusHook(int code, WPARAM wParam, LPARAM lParam) {
     const auto focus = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_SETFOCUS && focus && !ButtonOf(focus)) {
-        if (const HWND button = ButtonOf(GetAncestor(focus, GA_ROOT))) PostMessageA(button, kRaiseButtonMessage, 0, 0);
-    }
+    if (code == HCBT_SETFOCUS && focus && !ButtonOf(focus)) RaiseOwnedWindowsSoon(GetAncestor(focus, GA_ROOT));
     return CallNextHookEx(g_focusHook, code, wParam, lParam);
+}
+
+void CALLBACK OnRaiseTimer(HWND button, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(button, timer);
+    const HWND owner = GetWindow(button, GW_OWNER);
+    if (GetActiveWindow() == owner && GetCapture() != button) RaiseOwnedWindows(owner);
 }
 
 void Raise(HWND window, UINT flags = 0) {
@@ -65,6 +71,10 @@ void RaiseOwnedWindows(HWND owner) {
         Raise(window);
         if (button) Raise(button, SWP_SHOWWINDOW);
     }
+}
+
+void RaiseOwnedWindowsSoon(HWND owner) {
+    if (const HWND button = ButtonOf(owner)) SetTimer(button, kRaiseTimer, kRaiseDelayMilliseconds, OnRaiseTimer);
 }
 
 }  // namespace windowtools

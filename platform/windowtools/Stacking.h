@@ -8,9 +8,6 @@
 
 namespace windowtools {
 
-// Posted to a button when its owner may have been lifted above it.
-constexpr UINT kRaiseButtonMessage = WM_USER;
-
 // Makes a window known as the caption button of its owner.
 class StackedButton : win::Pinned {
 public:
@@ -23,5 +20,7 @@ private:
 
 // Brings the owner's button to the front, and then the other windows that it owns, each with its button.
 void RaiseOwnedWindows(HWND owner);
+// The same once the display has caught up, if the owner is the active window then.
+void RaiseOwnedWindowsSoon(HWND owner);
 
 }  // namespace windowtools

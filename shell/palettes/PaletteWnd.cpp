@@ -107,7 +107,7 @@ void CPaletteWnd::Attach(HWND window) {
     OnOpen();
     PlaceWindow();
     LayOut();
-    m_pRollUp->Create(nullptr, window);
+    CreateRollUp();
 }
 
 void CPaletteWnd::LayOut() {
@@ -138,7 +138,7 @@ INT_PTR CPaletteWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (IsUnrolled()) LayOut();
             return TRUE;
         case WM_GETMINMAXINFO:
-            m_pRollUp->GetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+            GetRollUpMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
             return TRUE;
         case WM_SYSCOMMAND:
             if ((wParam & kSystemCommandMask) != SC_CLOSE) return FALSE;
@@ -149,7 +149,7 @@ INT_PTR CPaletteWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY:
             SaveWindowPlacement();
             OnClose();
-            m_pRollUp->Destroy();
+            DestroyRollUp();
             RemoveObjectInstance();
             return TRUE;
         default:

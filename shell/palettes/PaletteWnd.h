@@ -93,6 +93,9 @@ private:
     void PlaceWindow();
     void SaveWindowPlacement();
     void LayOut();
+    void CreateRollUp() { m_pRollUp->Create(nullptr, m_hWnd); }
+    void DestroyRollUp() { m_pRollUp->Destroy(); }
+    void GetRollUpMinMaxInfo(MINMAXINFO* info) const { m_pRollUp->GetMinMaxInfo(info); }
 
     const Traits m_traits;
     const std::unique_ptr<CRollUp> m_pRollUp;

@@ -59,6 +59,7 @@ TEST_F(Palettes, StayInFrontOfTheStageWithTheirRollUpButtonsWhereverTheFocusGoes
     const auto ownerOfWindowAt = [](POINT point) {
         return GetWindow(GetAncestor(WindowFromPoint(point), GA_ROOT), GW_OWNER);
     };
+    EXPECT_BECOMES(ownerOfWindowAt(onButton), palette);
     for (const POINT click : {test::ToScreen(Stage(), {20, 20}), test::Centre(frame)}) {
         test::Click(click);
         test::Screenshot("palette-in-front");

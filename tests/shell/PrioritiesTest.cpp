@@ -16,7 +16,8 @@ protected:
         Screen()->Background()->SetInteger(prop::kContentId, 0);
         for (const auto& [name, priority] : {std::pair{"a", 3}, {"b", 2}, {"c", 1}, {"d", 0}, {"e", 0}}) {
             KFObject* picture = Add(name, {10, 10, 20, 20}, plugin::kPicture);
-            picture->SetContentFile(prop::kContentId, test::WriteTempFile(std::string(name) + ".bmp", ""));
+            picture->SetContentFile(prop::kContentId,
+                                    test::WriteTempFile(std::string(name) + " picture with a long name.bmp", ""));
             GOTManager(TablePath()).setContentPriority(picture->GetInteger(prop::kContentId), priority);
         }
         Command(ID_PALETTE_PRIORITIES);
