@@ -21,14 +21,15 @@
 
 namespace {
 
-constexpr COLORREF kUsualBackgroundColor = RGB(160, 160, 160);
-
 void ApplyDefaultBackgroundColor() {
     const KFScrnmgr* screen = core::Screen();
     KFGraphical* background = screen ? screen->Background() : nullptr;
-    if (!background) return;
-    const std::string setting = win::ReadText(GetQuillonGeneralKey().Get(), kBackgroundColorValue).value_or("");
-    background->SetInteger(prop::kBackgroundColor, core::ParseColor(setting).value_or(kUsualBackgroundColor));
+    const std::optional<COLORREF> colour =
+        core::ParseColor(win::ReadText(GetQuillonGeneralKey().Get(), kBackgroundColorValue).value_or(""));
+    if (!background || !colour) return;
+    background->SetInteger(prop::kBackgroundColor, *colour);
+    // The picture that the shell gives a new page would cover the colour.
+    background->SetInteger(prop::kShowPicture, false);
 }
 
 }  // namespace

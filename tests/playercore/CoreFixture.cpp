@@ -2,6 +2,7 @@
 
 #include "platform/playercore/store/CacheFiles.h"
 #include "platform/pluginmanager/ObjectProtocol.h"
+#include "shell/app/DTApp.h"
 #include "shell/app/Startup.h"
 #include "tests/support/Screenshot.h"
 
@@ -54,6 +55,7 @@ win::UniqueGlobal Dragged::Publish() {
 void CoreTest::SetUp() {
     InstallRecordingEditor();
     ASSERT_TRUE(shell::StartShell(win::ThisModule(), ""));
+    shell::App().m_settings.askForName = 0;
     m_connection = ConnectTo("Store");
     m_database = Doc().GetODB();
     AddProducts();

@@ -1,11 +1,8 @@
-#include <algorithm>
-
 #include "platform/win/Text.h"
 #include "shell/app/Startup.h"
 #include "tests/playercore/CoreFixture.h"
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
-#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -74,6 +71,11 @@ TEST_F(InShellTest, ThePopupCutsAndPastesWithTheBinding) {
     PickAt({400, 200}, {"Edit", "Paste"});
     EXPECT_BECOMES(Scene().Bindings().size(), 1u);
     EXPECT_EQ(Scene().GetVaroObject(Object(Scene().Bindings().at(0).objectName).Id())->GetOID(), m_desk->GetOID());
+}
+
+TEST_F(InShellTest, ThePopupCreatesObjectsOfThePlugins) {
+    PickAt({100, 100}, {"New Object", "Button"});
+    EXPECT_BECOMES(Screen().ObjectList().FindByName("Button") != nullptr, true);
 }
 
 TEST_F(InShellTest, ExitGoesThroughTheApplicationManagerWhileASceneIsOpen) {

@@ -132,7 +132,7 @@ TEST_F(PropertyTextTest, TheShellsChangesReachTheDocumentsCallbacks) {
 TEST_F(PropertyTextTest, ANewSceneGetsTheDefaultBackgroundColour) {
     win::WriteText(GetQuillonGeneralKey().Get(), kBackgroundColorValue, "10,20,30");
     NewScene("Tinted");
-    EXPECT_EQ(DTGetObject(kBackgroundObjectId)->GetInteger(prop::kBackgroundColor), RGB(10, 20, 30));
+    EXPECT_EQ(ColourOf(*DTGetObject(kBackgroundObjectId)->AsGraphical()), RGB(10, 20, 30));
 }
 
 }  // namespace
