@@ -64,10 +64,9 @@ TEST(PictureDecoder, RefusesAPictureThatIsCutShortAndKeepsTheBitmap) {
         const std::string data = Load(name);
         CWinBmp bitmap;
         bitmap.Create(1, 1);
-        // The later cut falls inside the first picture of every file.
-        const size_t late = name == "photo.pct"s                              ? data.size() * 7 / 10
-                            : name == "direct.pct"s || name == "indexed.pct"s ? data.size() - 20
-                                                                              : data.size() / 2;
+        // Half way through the picture, which in a PICT file follows 512 unused bytes.
+        const size_t unused = std::string_view(name).ends_with(".pct") ? 512 : 0;
+        const size_t late = (data.size() + unused) / 2;
         for (const size_t size : {size_t{0}, size_t{3}, size_t{20}, late})
             EXPECT_FALSE(Decode(data.substr(0, size), bitmap)) << name << " cut at " << size;
         EXPECT_EQ(bitmap.GetWidth(), 1) << name;
