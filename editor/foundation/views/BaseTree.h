@@ -10,6 +10,7 @@
 
 #include "editor/foundation/ViewModes.h"
 #include "editor/foundation/jobs/RefreshNode.h"
+#include "editor/foundation/printing/PrintMode.h"
 #include "editor/foundation/views/TreeItems.h"
 #include "editor/foundation/views/WidgetCommands.h"
 #include "platform/classlib/controls/ImageList.h"
@@ -18,6 +19,7 @@
 
 class CBaseDropTarget;
 class CTreeDragHelper;
+class PrintJob;
 
 class BaseTree : public CTreeView {
     DECLARE_DYNCREATE(BaseTree)
@@ -114,8 +116,19 @@ class BaseTree : public CTreeView {
     // The target whose drop menu is open; it then decides the states of the drop commands.
     void SetActiveDropTarget(CBaseDropTarget* target) { m_activeDropTarget = target; }
 
+    // Each runs the print dialog and then the job.
+    void PrintWindow() { RunPrintCommand(PrintMode::WindowTree); }
+    void PrintTree() { RunPrintCommand(PrintMode::ApplicationTree); }
+    // Of the class that the root item shows.
+    void PrintClassDefinition() { RunPrintCommand(PrintMode::ClassDefinition); }
+    // The list or tree that is showing in the companion view, whose tabs carry their IDS_TAB_ ids as item data.
+    void PrintTabPane();
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
     // A derived tree that handles one of these too calls the base's handler.
     void OnSelChanging(NMHDR* header, LRESULT* result);
@@ -153,6 +166,7 @@ private:
     void OnUpdateWidgetCommand(CCmdUI* ui) { ui->Enable(); }
     void OnAssociateWidget(UINT command);
     void OnSceneDropChoice(UINT command);
+    void RunPrintCommand(PrintMode mode);
 
     ODBBaseClassPtr m_rootObject;
     FetchMode m_fetchMode = FetchMode::ClassHierarchy;
@@ -163,6 +177,8 @@ private:
     std::optional<CDefaultProperty> m_defaultProperty;  // of the widget that was chosen for a drop last
     CImageList m_itemImages;
     CImageList m_stateImages;
+    PrintMode m_printMode = PrintMode::WindowTree;
+    std::shared_ptr<PrintJob> m_printJob;
 };
 
 // Passes a database notification to the OnDbNotify of the tree that is its owner.
