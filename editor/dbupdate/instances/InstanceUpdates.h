@@ -1,7 +1,7 @@
 // Storing, creating, copying, replacing and moving instances.
 //
 // An instance that lacks a mandatory or unique value is not stored: it opens in an inspector, whose Update Now finishes
-// the job. `window` is the view from which that inspector is opened; without one, none opens. `quiet` shows neither the
+// the job. `window` is the view from which that inspector is opened. `quiet` shows neither the
 // busy indicator nor an inspector.
 #pragma once
 

@@ -1,5 +1,6 @@
 // Deep copies of scenes and applications: the file objects that the source owns are copied under the new owner's name.
-// Each copy is all or nothing, and a failure has been reported when it returns.
+// Each copy is all or nothing, and a failure has been reported when it returns. Only an error in a scene's
+// "initScene" method is thrown, as an ErrorInfo.
 #pragma once
 
 #include "platform/database/hliptrs.h"

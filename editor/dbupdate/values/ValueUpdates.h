@@ -6,6 +6,9 @@
 
 #include "editor/dbupdate/Operand.h"
 
+// The property itself, or the one that holds the value. Null for anything else.
+SmartRef<PropertyInfo> PropertyBehind(const ODBBaseClassPtr& object);
+
 // These two take no block. The second wants an instance for a collection of references, else a property.
 bool CopyPropertyValue(BaseTree* tree, HTREEITEM item, SmartRef<PropertyInfo> source, SmartRef<PropertyInfo> target);
 bool AddValueToCollection(ODBBaseClassPtr value, SmartRef<PropertyInfo> target);

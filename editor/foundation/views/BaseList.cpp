@@ -1,6 +1,6 @@
 #include "editor/foundation/views/BaseList.h"
 
-#include "editor/dbupdate/ListFetchJobs.h"
+#include "editor/dbupdate/fetch/ListFetchJobs.h"
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/jobs/DbJobs.h"
 #include "editor/foundation/jobs/DbThreadScopes.h"

@@ -1,4 +1,4 @@
-#include "editor/dbupdate/ListFetchJobs.h"
+#include "editor/dbupdate/fetch/ListFetchJobs.h"
 
 #include <cstring>
 
