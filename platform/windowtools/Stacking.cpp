@@ -8,6 +8,8 @@ namespace {
 constexpr char kButtonProperty[] = "Kitbench.CaptionButton";
 constexpr UINT_PTR kRaiseTimer = 1;
 constexpr UINT kRaiseDelayMilliseconds = 30;
+constexpr UINT_PTR kCheckTimer = 2;
+constexpr UINT kCheckDelayMilliseconds = 100;
 
 // All buttons belong to one thread, which has one hook for as long as there is a button.
 HHOOK g_focusHook = nullptr;
@@ -28,10 +30,19 @@ LRESULT CALLBACK FocusHook(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(g_focusHook, code, wParam, lParam);
 }
 
+bool IsBehind(HWND window, HWND other) {
+    while (window && window != other) window = GetWindow(window, GW_HWNDPREV);
+    return window != nullptr;
+}
+
+// Late news from the display can undo a raise, so each one is followed by a check.
 void CALLBACK OnRaiseTimer(HWND button, UINT, UINT_PTR timer, DWORD) {
     KillTimer(button, timer);
     const HWND owner = GetWindow(button, GW_OWNER);
-    if (GetActiveWindow() == owner && GetCapture() != button) RaiseOwnedWindows(owner);
+    if (GetActiveWindow() != owner || GetCapture() == button || !IsWindowVisible(button)) return;
+    if (timer == kCheckTimer && !IsBehind(button, owner)) return;
+    RaiseOwnedWindows(owner);
+    SetTimer(button, kCheckTimer, kCheckDelayMilliseconds, OnRaiseTimer);
 }
 
 void Raise(HWND window, UINT flags = 0) {
