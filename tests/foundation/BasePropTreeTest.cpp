@@ -118,6 +118,17 @@ TEST_F(PropertyTrees, NothingIsStoredWhenTheValueIsBadOrTheThreadIsTaken) {
     EXPECT_EQ(test::ValueOf(m_instance, "Pages"), "474");
 }
 
+TEST_F(PropertyTrees, AClassPropertyChangesOnlyAfterYes) {
+    test::AddProperty(m_class, test::AsClassProperty(Property("Tax", "Integer")));
+    const HTREEITEM tax = AddValue("Tax");
+    for (const auto& [answer, stored] : {std::pair{"No", "NIL"}, {"Yes", "7"}}) {
+        const test::ExpectedDialog question(
+            "Confirm Database Update", [label = answer](HWND dialog) { test::Press(test::Button(dialog, label)); });
+        Edit(tax, "7");
+        EXPECT_EQ(test::ValueOf(m_instance, "Tax"), stored);
+    }
+}
+
 TEST_F(PropertyTrees, OnlyUnlockedSingleValuesCanBeEdited) {
     for (const HTREEITEM item : {m_root, AddValue("Tags"), AddValue("Author"), AddWidgetSection()}) {
         EXPECT_EQ(Edit(item, nullptr), "refused") << m_tree->Text(item);
