@@ -5,6 +5,7 @@
 #include <psapi.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bench/Figure.h"
@@ -132,8 +133,14 @@ protected:
         const auto plainWrite = [&] {
             plain.Run("UPDATE value SET value = value + 1 WHERE owner = 0 AND property = 1");
         };
-        bench::Report("One durable value write", bench::Milliseconds(write, kDurableWrites),
-                      bench::Milliseconds(plainWrite, kDurableWrites), 1.5);
+        // In turns, so that a busy disk slows both alike.
+        std::vector<double> ours;
+        std::vector<double> floors;
+        for (int round = 0; round < kDurableWrites; ++round) {
+            ours.push_back(bench::Milliseconds(write));
+            floors.push_back(bench::Milliseconds(plainWrite));
+        }
+        bench::Report("One durable value write", std::ranges::min(ours), std::ranges::min(floors), 1.5);
     }
 
     void MeasureQuery() {

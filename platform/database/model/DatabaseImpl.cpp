@@ -1,12 +1,12 @@
 #include "platform/database/model/DatabaseImpl.h"
 
-#include "platform/database/model/ClassImpl.h"
-#include "platform/database/model/FamilyImpl.h"
-#include "platform/database/model/InstanceImpl.h"
-#include "platform/database/model/MethodImpl.h"
-#include "platform/database/model/PropertyImpl.h"
 #include "platform/database/model/Snapshots.h"
-#include "platform/database/model/StandardSchema.h"
+#include "platform/database/model/classes/ClassImpl.h"
+#include "platform/database/model/classes/FamilyImpl.h"
+#include "platform/database/model/classes/StandardSchema.h"
+#include "platform/database/model/instances/InstanceImpl.h"
+#include "platform/database/model/members/MethodImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 
 SmartRef<ObjectDatabase> ObjectDatabase::Open(const std::string& path, const std::string& name) {
     const odb::LayerLock lock;

@@ -1,6 +1,6 @@
 #include "platform/database/model/Snapshots.h"
 
-#include "platform/database/model/InstanceImpl.h"
+#include "platform/database/model/instances/InstanceImpl.h"
 
 namespace odb {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "platform/database/model/PropertyImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 
 namespace odb::script {
 namespace {

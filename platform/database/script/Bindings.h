@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "platform/database/model/InstanceImpl.h"
+#include "platform/database/model/instances/InstanceImpl.h"
 #include "platform/database/script/Sandbox.h"
 
 namespace odb::script {

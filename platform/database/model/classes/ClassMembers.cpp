@@ -1,9 +1,9 @@
 // Adding, refining and deleting the properties and methods of a class.
 #include "platform/database/DbSchema.h"
-#include "platform/database/model/ClassImpl.h"
-#include "platform/database/model/MethodImpl.h"
-#include "platform/database/model/PropertyImpl.h"
 #include "platform/database/model/Snapshots.h"
+#include "platform/database/model/classes/ClassImpl.h"
+#include "platform/database/model/members/MethodImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 
 namespace odb {
 namespace {

@@ -5,7 +5,7 @@
 #include <forward_list>
 
 #include "platform/database/DataInstance.h"
-#include "platform/database/model/ClassImpl.h"
+#include "platform/database/model/classes/ClassImpl.h"
 
 namespace odb {
 

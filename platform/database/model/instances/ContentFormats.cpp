@@ -1,4 +1,4 @@
-#include "platform/database/model/ContentFormats.h"
+#include "platform/database/model/instances/ContentFormats.h"
 
 #include <cstring>
 

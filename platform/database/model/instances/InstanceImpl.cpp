@@ -1,8 +1,8 @@
-#include "platform/database/model/InstanceImpl.h"
+#include "platform/database/model/instances/InstanceImpl.h"
 
-#include "platform/database/model/MethodImpl.h"
-#include "platform/database/model/PropertyImpl.h"
 #include "platform/database/model/Snapshots.h"
+#include "platform/database/model/members/MethodImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 
 namespace odb {
 namespace {

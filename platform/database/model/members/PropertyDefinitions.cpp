@@ -1,5 +1,5 @@
 // Reading and changing the definition of a property.
-#include "platform/database/model/PropertyImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 
 namespace odb {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/database/model/ClassDefinitionText.h"
+#include "platform/database/model/classes/ClassDefinitionText.h"
 
 #include <sstream>
 

@@ -1,9 +1,9 @@
-#include "platform/database/model/MethodSnapshot.h"
+#include "platform/database/model/members/MethodSnapshot.h"
 
 #include <iomanip>
 #include <sstream>
 
-#include "platform/database/model/MethodImpl.h"
+#include "platform/database/model/members/MethodImpl.h"
 
 namespace odb {
 

@@ -1,7 +1,7 @@
 // One entry of a method's parameter list, by position.
 #pragma once
 
-#include "platform/database/model/MethodImpl.h"
+#include "platform/database/model/members/MethodImpl.h"
 
 namespace odb {
 

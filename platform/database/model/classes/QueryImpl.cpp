@@ -1,4 +1,4 @@
-#include "platform/database/model/QueryImpl.h"
+#include "platform/database/model/classes/QueryImpl.h"
 
 #include "platform/database/model/Snapshots.h"
 #include "platform/database/script/Script.h"

@@ -1,12 +1,12 @@
 // A class's name, build state and place in the hierarchy.
-#include "platform/database/model/ClassImpl.h"
+#include "platform/database/model/classes/ClassImpl.h"
 
 #include <ranges>
 
-#include "platform/database/model/FamilyImpl.h"
-#include "platform/database/model/InstanceImpl.h"
-#include "platform/database/model/PropertyImpl.h"
 #include "platform/database/model/Snapshots.h"
+#include "platform/database/model/classes/FamilyImpl.h"
+#include "platform/database/model/instances/InstanceImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 #include "platform/database/script/Script.h"
 
 namespace odb {

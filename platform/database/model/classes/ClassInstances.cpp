@@ -1,10 +1,10 @@
 // Finding, making and removing the instances of a class.
-#include "platform/database/model/ClassImpl.h"
-#include "platform/database/model/ContentFormats.h"
-#include "platform/database/model/InstanceImpl.h"
-#include "platform/database/model/PropertyImpl.h"
-#include "platform/database/model/QueryImpl.h"
 #include "platform/database/model/Snapshots.h"
+#include "platform/database/model/classes/ClassImpl.h"
+#include "platform/database/model/classes/QueryImpl.h"
+#include "platform/database/model/instances/ContentFormats.h"
+#include "platform/database/model/instances/InstanceImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 
 namespace odb {
 

@@ -1,10 +1,10 @@
-#include "platform/database/model/FamilyImpl.h"
+#include "platform/database/model/classes/FamilyImpl.h"
 
 #include "platform/database/DbSchema.h"
-#include "platform/database/model/ClassDefinitionText.h"
-#include "platform/database/model/ClassImpl.h"
-#include "platform/database/model/MethodImpl.h"
 #include "platform/database/model/Snapshots.h"
+#include "platform/database/model/classes/ClassDefinitionText.h"
+#include "platform/database/model/classes/ClassImpl.h"
+#include "platform/database/model/members/MethodImpl.h"
 
 namespace odb {
 namespace {

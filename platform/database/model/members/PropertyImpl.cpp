@@ -1,8 +1,8 @@
-#include "platform/database/model/PropertyImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 
 #include "platform/database/ByteSequence.h"
 #include "platform/database/Multimedia.h"
-#include "platform/database/model/ValueImpl.h"
+#include "platform/database/model/members/ValueImpl.h"
 
 namespace odb {
 namespace {

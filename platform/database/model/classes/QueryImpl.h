@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/database/Query.h"
-#include "platform/database/model/ClassImpl.h"
+#include "platform/database/model/classes/ClassImpl.h"
 
 namespace odb {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/database/Value.h"
-#include "platform/database/model/PropertyImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 
 namespace odb {
 

@@ -1,9 +1,9 @@
 // The content of a multimedia instance. It is read only when it is asked for, and never cached.
 #include "platform/database/DbSchema.h"
 #include "platform/database/Multimedia.h"
-#include "platform/database/model/ContentFormats.h"
-#include "platform/database/model/InstanceImpl.h"
-#include "platform/database/model/PropertyImpl.h"
+#include "platform/database/model/instances/ContentFormats.h"
+#include "platform/database/model/instances/InstanceImpl.h"
+#include "platform/database/model/members/PropertyImpl.h"
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"

@@ -1,12 +1,12 @@
-#include "platform/database/model/MethodImpl.h"
+#include "platform/database/model/members/MethodImpl.h"
 
 #include <cstring>
 
 #include "platform/database/DbSchema.h"
-#include "platform/database/model/MethodSnapshot.h"
-#include "platform/database/model/ParameterImpl.h"
 #include "platform/database/model/Snapshots.h"
-#include "platform/database/model/ValueImpl.h"
+#include "platform/database/model/members/MethodSnapshot.h"
+#include "platform/database/model/members/ParameterImpl.h"
+#include "platform/database/model/members/ValueImpl.h"
 #include "platform/database/script/Script.h"
 #include "platform/win/Text.h"
 

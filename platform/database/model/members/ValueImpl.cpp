@@ -1,4 +1,4 @@
-#include "platform/database/model/ValueImpl.h"
+#include "platform/database/model/members/ValueImpl.h"
 
 #include "platform/database/model/Snapshots.h"
 

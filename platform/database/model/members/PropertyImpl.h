@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/database/PropertyInfo.h"
-#include "platform/database/model/InstanceImpl.h"
+#include "platform/database/model/instances/InstanceImpl.h"
 
 namespace odb {
 

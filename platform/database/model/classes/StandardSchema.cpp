@@ -1,4 +1,4 @@
-#include "platform/database/model/StandardSchema.h"
+#include "platform/database/model/classes/StandardSchema.h"
 
 #include "platform/database/DbSchema.h"
 #include "platform/database/model/Catalog.h"
