@@ -10,4 +10,6 @@ class CBaseDropTarget : public COleDropTarget {
 public:
     // Sets the state of an item of the drop menu.
     void OnUpdateDropCommand(CCmdUI* ui);
+    // An item of a menu was highlighted. Only those of the drop menu count.
+    void SetDropCommand(UINT command);
 };
