@@ -205,7 +205,6 @@ KFGraphical& CoreTest::Object(const std::string& name) {
 }
 
 COLORREF CoreTest::ColourOf(const KFGraphical& object) {
-    test::PumpMessages();
     return test::PixelAt(Stage(), test::Centre(object.Bounds()));
 }
 

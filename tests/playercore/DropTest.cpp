@@ -64,7 +64,7 @@ TEST_F(DropTest, AnAnchorBringsItsDisplayPropertiesInARowBelowIt) {
 
     const KFGraphical &photo = Object("Quillon_Photo"), &price = Object("Quillon_Price"),
                       &tags = Object("Quillon_Tags");
-    EXPECT_EQ(ColourOf(photo), kRed);
+    EXPECT_BECOMES(ColourOf(photo), kRed);
     EXPECT_EQ(price.GetText(prop::kText), "12");
     EXPECT_EQ(tags.GetText(prop::kButtonCaption), "bright");
     EXPECT_GE(photo.Y(), anchor->Bounds().bottom);
@@ -136,7 +136,7 @@ TEST_F(DropTest, TheRightButtonOffersTheWidgetsAndCanChangeTheBackground) {
     EXPECT_TRUE(Scene().IsSceneDirty());
 
     SaveAndReopenWithEmptyCache();
-    EXPECT_EQ(ColourOf(*Screen().Background()), kBlue);
+    EXPECT_BECOMES(ColourOf(*Screen().Background()), kBlue);
 }
 
 TEST_F(DropTest, ExistingObjectsCanBeBound) {
@@ -147,7 +147,7 @@ TEST_F(DropTest, ExistingObjectsCanBeBound) {
 
     EXPECT_FALSE(Scene().ChangeBackground(m_application, m_scene, m_desk));
     EXPECT_TRUE(Scene().ChangeBackground(m_application, m_scene, Referenced(m_lamp, "Photo")));
-    EXPECT_EQ(test::PixelAt(Stage(), {5, 5}), kRed);
+    EXPECT_BECOMES(test::PixelAt(Stage(), {5, 5}), kRed);
 }
 
 }  // namespace

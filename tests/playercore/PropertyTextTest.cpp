@@ -100,7 +100,7 @@ TEST_F(PropertyTextTest, ButtonContentIsSetWholeOrNotAtAll) {
     EXPECT_TRUE(Properties().SetButtonContent(button.Id(), up.c_str(), "", "", "", ""));
     EXPECT_TRUE(Scene().SetScnCntItem(button.Id(), sound.c_str(), ContentKind::DownSound));
     EXPECT_EQ(content(), (test::Texts{up, "", "", "", sound}));
-    EXPECT_EQ(ColourOf(button), kGreen);
+    EXPECT_BECOMES(ColourOf(button), kGreen);
     EXPECT_TRUE(std::ranges::any_of(GetK7Properties(std::array{DWORD{button.Id()}}), [](const auto& entry) {
         return entry.image == 15 && entry.text.ends_with(" - Using Content");
     }));
@@ -132,7 +132,7 @@ TEST_F(PropertyTextTest, TheShellsChangesReachTheDocumentsCallbacks) {
 TEST_F(PropertyTextTest, ANewSceneGetsTheDefaultBackgroundColour) {
     win::WriteText(GetQuillonGeneralKey().Get(), kBackgroundColorValue, "10,20,30");
     NewScene("Tinted");
-    EXPECT_EQ(ColourOf(*DTGetObject(kBackgroundObjectId)->AsGraphical()), RGB(10, 20, 30));
+    EXPECT_BECOMES(ColourOf(*DTGetObject(kBackgroundObjectId)->AsGraphical()), RGB(10, 20, 30));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/playercore/PreCache.h"
 #include "platform/playercore/QueryIterator.h"
+#include "platform/playercore/Refresh.h"
 #include "platform/playercore/RegistryKeys.h"
 #include "platform/playercore/store/FileObjects.h"
 #include "platform/win/Registry.h"
@@ -42,8 +43,8 @@ TEST_F(StoreTest, ASceneComesBackIntoAnEmptyCacheWithTodaysValues) {
 
     Open(m_scene);
     EXPECT_EQ(TextOf("Quillon_Price"), "15");
-    EXPECT_EQ(ColourOf(Object("Quillon_Photo")), kBlue);
-    EXPECT_EQ(ColourOf(Object("Quillon2")), kGreen);
+    EXPECT_BECOMES(ColourOf(Object("Quillon_Photo")), kBlue);
+    EXPECT_BECOMES(ColourOf(Object("Quillon2")), kGreen);
     EXPECT_EQ(ContentNames(), (test::Texts{"~bindings", "~face.bmp"}));
     EXPECT_FALSE(Scene().IsSceneDirty());
     EXPECT_FALSE(Project().IsProjectDirty());
@@ -64,7 +65,8 @@ TEST_F(StoreTest, TheStorageOptionDecidesWhetherAPictureIsWrittenAgain) {
     } cases[] = {{kStorageWhenMissing, kRed}, {kStorageOncePerProcess, kRed}, {kStorageEachTime, kBlue}};
     for (const auto& c : cases) {
         SetDefaultPropertyForCache(Definition("Photo"), "Product", c.storage);
-        EXPECT_EQ(ColourOf(*Drop(m_lamp->GetPropertyInfo("Photo"))), c.shown) << c.storage;
+        const KFGraphical& picture = *Drop(m_lamp->GetPropertyInfo("Photo"), {100 * c.storage, 20});
+        EXPECT_BECOMES(ColourOf(picture), c.shown);
         ASSERT_TRUE(photo->ReplaceMMContent(WriteBitmap("new.bmp", kBlue).c_str()));
     }
 }
@@ -76,8 +78,8 @@ TEST_F(StoreTest, FilesOfOneNameStayApartAndUnusedOnesAreDropped) {
     win::RemoveFolder(test::TempPath("a"));
     win::RemoveFolder(test::TempPath("b"));
     SaveAndReopenWithEmptyCache();
-    EXPECT_EQ(ColourOf(Object("Quillon")), kRed);
-    EXPECT_EQ(ColourOf(Object("Quillon2")), kBlue);
+    EXPECT_BECOMES(ColourOf(Object("Quillon")), kRed);
+    EXPECT_BECOMES(ColourOf(Object("Quillon2")), kBlue);
 
     const auto files = m_database->GetClassData(schema::kMediaFamily, schema::kMMFileClass);
     const int before = files->GetInstances(/*ownOnly=*/true)->Count();
@@ -289,6 +291,30 @@ TEST_F(StoreTest, AnswersQuestionsAboutTheDatabase) {
     Set(m_lamp, "Price", kNilText);
     EXPECT_EQ(Util().GetRealProperty(Definition("Price"), m_products)->GetValueAsString(), "90");
     EXPECT_EQ(Util().GetPropertyOfSet(Definition("Tags"), m_products)->GetValueAsString(), "bright");
+}
+
+TEST_F(StoreTest, ARefreshShowsWhatAnotherConnectionHasWritten) {
+    const SmartRef<ObjectDatabase> other = ObjectDatabase::Open(m_database->GetPath());
+    const auto price = [this] { return m_desk->GetPropertyInfo("Price")->GetValueAsString(); };
+    ASSERT_EQ(price(), "90");
+    Set(other->FindInstance(m_desk->GetOID()), "Price", "99");
+    other->Close();
+
+    CRefresh refresh;
+    refresh.SetpOdb(m_database);
+    refresh.RefreshClassData(schema::kUserFamily, "Unknown", 0);
+    refresh.RefreshFamilyData("Unknown", 0);
+    refresh.RefreshClassData(schema::kUserFamily, "Product", 0);
+    EXPECT_EQ(price(), "99");
+}
+
+TEST_F(StoreTest, AQueryFileThatIsStoredOnItsOwnIsTheApplicationsFromThenOn) {
+    AddQuery("Dear", "Price > 50");
+    ASSERT_TRUE(Project().SaveAppFiles());
+    ASSERT_TRUE(Util().ObjectPropertyFiletoDB(m_database, m_application, schema::kQueries, "Shop", ".qrs",
+                                              Doc().GetVaroCache().c_str()));
+    Open(m_scene);
+    EXPECT_EQ(Project().GetQueryManager()->GetQueryCount(), 1);
 }
 
 TEST_F(StoreTest, AnUnusableCacheSettingIsReplaced) {

@@ -178,9 +178,9 @@ void FollowRunMode(const KFScrnmgr& screen) {
 void OnNoticeTimer() {
     KFScrnmgr* screen = Screen();
     if (!screen) return;
-    FollowRunMode(*screen);
     const std::optional<Notice> notice = std::exchange(g_pendingNotice, std::nullopt);
     if (notice && screen->IsRunMode()) ActOn(*notice, *screen);
+    FollowRunMode(*screen);
 }
 
 }  // namespace
