@@ -1,6 +1,6 @@
 #include "editor/foundation/jobs/DbJobs.h"
 #include "platform/playercore/QuillonDoc.h"
-#include "tests/foundation/TestWindows.h"
+#include "tests/editorsupport/TestWindows.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Wait.h"

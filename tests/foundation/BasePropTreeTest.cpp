@@ -1,7 +1,7 @@
 #include "editor/foundation/jobs/DbThreadScopes.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/win/Text.h"
-#include "tests/foundation/TestWindows.h"
+#include "tests/editorsupport/TestWindows.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"

@@ -1,7 +1,7 @@
 #include "editor/foundation/views/TreeClasses.h"
 #include "platform/classlib/ResourceIds.h"
 #include "platform/playercore/QuillonDoc.h"
-#include "tests/foundation/TestWindows.h"
+#include "tests/editorsupport/TestWindows.h"
 
 using test::Property;
 

@@ -3,7 +3,7 @@
 #include "editor/foundation/views/TxtView.h"
 #include "platform/classlib/ResourceIds.h"
 #include "platform/playercore/ApplicationProperty.h"
-#include "tests/foundation/TestWindows.h"
+#include "tests/editorsupport/TestWindows.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Wait.h"

@@ -1,6 +1,6 @@
 #include "editor/foundation/jobs/DbJobs.h"
 #include "editor/foundation/jobs/DbThreadScopes.h"
-#include "tests/foundation/TestWindows.h"
+#include "tests/editorsupport/TestWindows.h"
 #include "tests/support/Wait.h"
 
 namespace {

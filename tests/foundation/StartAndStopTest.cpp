@@ -5,7 +5,7 @@
 #include "platform/playercore/DesignTimeApi.h"
 #include "platform/win/Files.h"
 #include "platform/win/Registry.h"
-#include "tests/foundation/TestWindows.h"
+#include "tests/editorsupport/TestWindows.h"
 #include "tests/support/Sandbox.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // A frame and a property tree with just enough of their own to show what the bases do.
+// A test program that uses them lists TestWindows.rc among its sources.
 #pragma once
 
 #include <vector>
@@ -18,6 +19,10 @@ class RecordingTree : public BasePropTree {
     }
     void OnItemSelected(HTREEITEM item, ItemData) override { selections.push_back(item); }
     void OnUpdate(CView*, LPARAM hint, CObject*) override { lastHint = hint; }
+    bool RefreshCompanionTab(UINT tabId) override {
+        tabRefreshes.emplace_back(tabId, CurrentDbThread->IsThreadBlocked());
+        return true;
+    }
 
     HTREEITEM Add(const CString& text, ItemData data, HTREEITEM parent = TVI_ROOT, int image = 0);
     HTREEITEM Add(const CString& text, const ODBBaseClassPtr& object, HTREEITEM parent = TVI_ROOT);
@@ -26,6 +31,7 @@ class RecordingTree : public BasePropTree {
 
     std::vector<std::pair<DbEvent, HTREEITEM>> events;
     std::vector<HTREEITEM> selections;
+    std::vector<std::pair<UINT, bool>> tabRefreshes;  // the tab, and whether the thread was blocked
     LPARAM lastHint = 0;
 };
 

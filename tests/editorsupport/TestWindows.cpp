@@ -1,8 +1,8 @@
-#include "tests/foundation/TestWindows.h"
+#include "tests/editorsupport/TestWindows.h"
 
 #include "editor/foundation/shared/ObjectChecks.h"
 #include "platform/classlib/app/CmdUI.h"
-#include "tests/foundation/TestIds.h"
+#include "tests/editorsupport/TestIds.h"
 #include "tests/support/Desktop.h"
 
 IMPLEMENT_DYNCREATE(RecordingTree, BasePropTree)
