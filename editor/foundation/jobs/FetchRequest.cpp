@@ -6,6 +6,7 @@
 RefreshNode* FetchRequest::MakeNode(HTREEITEM item, NodeAction action) const {
     RefreshNode* node = TargetQueue->MakeNode(Control, item, action);
     node->kind = Kind;
+    node->fetchNumber = FetchNumber;
     return node;
 }
 

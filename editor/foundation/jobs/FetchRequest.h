@@ -49,6 +49,7 @@ struct FetchRequest {
     // The application tree
     ODBBaseClassPtr SelectedObject;
     std::vector<CString> ExpandedNames;
+    unsigned FetchNumber = 0;  // goes into every node
 
     // A node for Control, of this Kind; hand it to Post.
     RefreshNode* MakeNode(HTREEITEM item, NodeAction action) const;

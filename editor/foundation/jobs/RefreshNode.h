@@ -67,6 +67,8 @@ struct RefreshNode {
     ItemData secondObject = 0;
     // StateImage bits, with kEditableState for an editable item; for the watching actions, the watched object.
     ItemData state = 0;
+    // Lets a view that numbers its fetches pass over the nodes of one that has been overtaken.
+    unsigned fetchNumber = 0;
 
 private:
     friend class RefreshQueue;
