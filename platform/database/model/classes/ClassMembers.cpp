@@ -62,7 +62,7 @@ SmartRef<PropertyInfo> ClassImpl::AddProperty(SmartRef<PropertyInfo> source) {
 SmartRef<PropertyInfo> ClassImpl::AddRefProperty(SmartRef<ClassData> referencedClass) {
     return m_db.Write([&] {
         const ClassEntry& type = m_db.Own<ClassImpl>(referencedClass).Entry();
-        return InsertProperty({.name = kDefaultPropertyName, .typeName = {type.family->name, type.name}});
+        return InsertProperty({.name = type.name, .typeName = {type.family->name, type.name}});
     });
 }
 

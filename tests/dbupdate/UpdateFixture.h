@@ -1,0 +1,57 @@
+// What the tests of the update routines share.
+#pragma once
+
+#include <string>
+
+#include "editor/dbupdate/DbUpdateIds.h"
+#include "editor/dbupdate/UpdateProtocol.h"
+#include "tests/editorsupport/TestWindows.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Dialogs.h"
+
+using Instance = SmartRef<DataInstance>;
+
+// The next "Confirm Database Update", answered with a button.
+class Question {
+public:
+    explicit Question(int button = IDC_CONFIRM_YES);
+    // These wait for the dialog.
+    std::string Text() const;
+    bool OfferedYesToAll() const;
+
+private:
+    std::string m_text;
+    bool m_offeredYesToAll = false;
+    test::ExpectedDialog m_dialog;
+};
+
+// The next message box, which has to show a database error.
+class ErrorBox {
+public:
+    ~ErrorBox();
+
+private:
+    test::ExpectedBox m_box;
+};
+
+// The names of a collection's members, in its order.
+template <class Members>
+test::Texts NamesOf(const Members& members) {
+    test::Texts names;
+    for (const auto& member : members) names.push_back(member->GetName());
+    return names;
+}
+
+std::string ContentOf(const Instance& file);
+// A packed DIB of one pixel.
+win::UniqueGlobal OnePixelDib();
+
+// Fails the test that leaves the database thread blocked.
+class UpdateTest : public TreeTest {
+protected:
+    void TearDown() override;
+
+    SmartRef<ClassData> MediaClass(const char* name) { return m_database->GetClassData(schema::kMediaFamily, name); }
+    // Default display properties and queries belong to a project.
+    static void OpenProject();
+};
