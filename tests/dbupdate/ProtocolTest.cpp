@@ -16,6 +16,16 @@ TEST_F(Protocol, AnUpdateFailsSilentlyUnderAForeignBlockAndLeavesItStanding) {
     EXPECT_TRUE(CurrentDbThread->IsThreadBlocked());
 }
 
+TEST_F(Protocol, TheActiveFrameIsBusyDuringAnUpdateUnlessAskedNotToBe) {
+    test::Activate(m_frame->m_hWnd);
+    for (const bool noBusyCallback : {false, true}) {
+        DbUpdateScope update(/*callerHoldsBlock=*/false, noBusyCallback);
+        EXPECT_EQ(m_frame->GetStatusBar().IsRunning(), !noBusyCallback);
+        update.End();
+        EXPECT_FALSE(m_frame->GetStatusBar().IsRunning());
+    }
+}
+
 TEST_F(Protocol, NothingIsUpdatedWithoutAThread) {
     const win::ScopedValue none(CurrentDbThread, nullptr);
     EXPECT_FALSE(NewClass(m_family));

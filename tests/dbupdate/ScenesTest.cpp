@@ -4,6 +4,7 @@
 #include "editor/dbupdate/instances/SceneCopies.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/win/Files.h"
+#include "tests/database/WriteInterceptor.h"
 #include "tests/dbupdate/UpdateFixture.h"
 #include "tests/support/Sandbox.h"
 
@@ -144,6 +145,24 @@ TEST_F(Scenes, AFailedCopyIsReportedOnceAndLeavesEverythingAsItWas) {
         EXPECT_EQ(Everything(), before);
         EXPECT_EQ(FilesOf(m_outro), outroFiles);
         EXPECT_EQ(ScenesOf(m_mall), std::vector{m_outro});
+    }
+}
+
+TEST_F(Scenes, AFullDiskIsReportedAndChangesNothing) {
+    const Texts before = Everything();
+    const Question question;
+    const std::function<bool()> updates[] = {
+        [&] { return CopySceneToApplication(m_mall, m_intro, "Second").IsLive(); },
+        [&] { return CopyInstanceData(m_tree, m_shop, m_mall, false, /*withContent=*/true, "Store"); },
+        [&] { return SetDataInstanceName("Start", m_intro, false, /*renameFiles=*/true); },
+    };
+    for (const auto& update : updates) {
+        const ErrorBox full;
+        {
+            const WriteInterceptor disk([](int write) { return write == 1; });
+            EXPECT_FALSE(update());
+        }
+        EXPECT_EQ(Everything(), before);
     }
 }
 
