@@ -1,14 +1,35 @@
 #include "editor/dbupdate/fetch/LocateClassJob.h"
 
 #include "editor/foundation/jobs/FetchRequest.h"
+#include "editor/foundation/views/BaseTree.h"
 #include "platform/database/Database.h"
+
+namespace {
+
+// The `state` of the job's own select node.
+constexpr ItemData kAlreadyLocated = 1;
+
+}  // namespace
+
+void LocateInFamily(BaseTree& tree, const RefreshNode& node, RefreshQueue& queue) {
+    const auto cls = tree.GetRootObject().As<ClassData>();
+    const auto family = cls ? cls->GetFam() : tree.GetRootObject().As<FamilyData>();
+    if (!family || node.state == kAlreadyLocated) return;
+
+    auto request = NewFetchRequest(&tree, queue, family);
+    request->ReselectText = node.text;
+    SubmitFetchJob(LocateClassJob, std::move(request), ThreadLevel::InOrder);
+}
 
 int LocateClassJob(void* argument) {
     const FetchJobScope request(argument);
     const auto family = request->Object.As<FamilyData>();
     const auto cls = family ? family->GetClassData(request->ReselectText) : nullptr;
     if (PostSuperClassChain(request->Control, *request->TargetQueue, cls)) {
-        request->Post(NodeAction::SelectByText, request->ReselectText);
+        RefreshNode* node = request->MakeNode(request->ParentItem, NodeAction::SelectByText);
+        node->text = request->ReselectText;
+        node->state = kAlreadyLocated;
+        request->Post(node);
     }
     return 1;
 }
