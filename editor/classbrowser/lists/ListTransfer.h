@@ -53,3 +53,12 @@ private:
     std::unique_ptr<CListDropTarget> m_dropTarget;
     CBaseDropTarget* m_activeDropTarget = nullptr;
 };
+
+// The entries that each list's message map needs for the drop menu.
+#define ON_DROP_MENU()                                          \
+    ON_MESSAGE(WM_MENUSELECT, OnDropMenuSelect)                 \
+    ON_UPDATE_COMMAND_UI(ID_DROP_COPY, OnUpdateDropCommand)      \
+    ON_UPDATE_COMMAND_UI(ID_DROP_MOVE, OnUpdateDropCommand)      \
+    ON_UPDATE_COMMAND_UI(ID_DROP_REFERENCE, OnUpdateDropCommand) \
+    ON_UPDATE_COMMAND_UI(ID_DROP_CANCEL, OnUpdateDropCommand)    \
+    ON_UPDATE_COMMAND_UI(ID_DROP_COPY_INHERIT, OnUpdateDropCommand)

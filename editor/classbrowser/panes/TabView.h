@@ -4,6 +4,7 @@
 #include "editor/foundation/ViewModes.h"
 #include "platform/classlib/controls/TabCtrl.h"
 #include "platform/classlib/views/CtrlView.h"
+#include "platform/database/DBThrd.h"
 #include "platform/database/hliptrs.h"
 
 class CClsTree;
@@ -36,7 +37,7 @@ class TabView : public CCtrlView {
     void SelectTab(UINT tabId);
     // For the current class, whichever tab is selected. `changes` is a set of ClassChange.
     void RefreshForChange(const ODBBaseClassPtr& changed, unsigned changes);
-    // Refills the Objects and Methods panes with or without what is inherited.
+    // Whether the Objects and Methods panes list what is inherited.
     void ShowInherited(bool shown);
 
     // Each makes the panes concerned fill again when they are next shown. The last two also forget the current class.
@@ -73,8 +74,6 @@ private:
     };
 
     static int __stdcall OnDatabaseNotify(ODBBaseClass* object, DbEvent event, void* owner, void* item, void* data);
-    void OnSceneOpened();
-    void OnSceneClosed();
     void OnSelChange(NMHDR* header, LRESULT* result);
     void OnSize(UINT type, int width, int height);
     BOOL OnEraseBkgnd(CDC* dc);
@@ -84,7 +83,8 @@ private:
     void InsertTabs();
     void LayOutPanes();
     void ShowCurrentPane();
-    CView* GetPaneOfTab(UINT tabId) const;
+    void SetPaneModes(bool showInherited);
+    void FillDetails(const ODBBaseClassPtr& cls, ThreadLevel level);
     FetchMode GetModeOfTab(UINT tabId) const;
     void FillPane(UINT tabId, const ODBBaseClassPtr& cls);
     void RefetchMethods(const ODBBaseClassPtr& cls, const ODBBaseClassPtr& methodToEdit);
