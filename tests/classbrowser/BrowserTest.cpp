@@ -11,7 +11,6 @@
 
 namespace test {
 
-
 void BrowserTest::OpenBrowser(const std::string& family) {
     ShowClassesWindow(m_connectionId);
     if (FramesNewestFirst.IsEmpty()) Abort("No Class Browser has opened.");

@@ -48,5 +48,4 @@ protected:
     VAROClsW* m_browser = nullptr;
 };
 
-
 }  // namespace test

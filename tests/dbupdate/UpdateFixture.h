@@ -5,25 +5,12 @@
 
 #include "editor/dbupdate/DbUpdateIds.h"
 #include "editor/dbupdate/UpdateProtocol.h"
+#include "tests/editorsupport/Question.h"
 #include "tests/editorsupport/TestWindows.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
 
 using Instance = SmartRef<DataInstance>;
-
-// The next "Confirm Database Update", answered with a button.
-class Question {
-public:
-    explicit Question(int button = IDC_CONFIRM_YES);
-    // These wait for the dialog.
-    std::string Text() const;
-    bool OfferedYesToAll() const;
-
-private:
-    std::string m_text;
-    bool m_offeredYesToAll = false;
-    test::ExpectedDialog m_dialog;
-};
 
 // The next message box, which has to show a database error.
 class ErrorBox {

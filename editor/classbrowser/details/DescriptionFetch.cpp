@@ -26,7 +26,8 @@ CString DescriptionOf(const ODBBaseClassPtr& object) {
 }
 
 int FetchClassDescriptionJob(void* argument) {
-    std::unique_ptr<DescriptionRequest> request(static_cast<DescriptionRequest*>(static_cast<DbJobArgument*>(argument)));
+    std::unique_ptr<DescriptionRequest> request(
+        static_cast<DescriptionRequest*>(static_cast<DbJobArgument*>(argument)));
     const bool stopped = IsDbStopRequested();
     const CString text = stopped ? MoreItemText : DescriptionOf(request->object);
 

@@ -55,8 +55,8 @@ private:
 };
 
 // The entries that each list's message map needs for the drop menu.
-#define ON_DROP_MENU()                                          \
-    ON_MESSAGE(WM_MENUSELECT, OnDropMenuSelect)                 \
+#define ON_DROP_MENU()                                           \
+    ON_MESSAGE(WM_MENUSELECT, OnDropMenuSelect)                  \
     ON_UPDATE_COMMAND_UI(ID_DROP_COPY, OnUpdateDropCommand)      \
     ON_UPDATE_COMMAND_UI(ID_DROP_MOVE, OnUpdateDropCommand)      \
     ON_UPDATE_COMMAND_UI(ID_DROP_REFERENCE, OnUpdateDropCommand) \
