@@ -113,6 +113,7 @@ private:
     void StopFrameTimer();
     bool ShutDown();
     void SaveWindowPlacement();
+    void OnHelpIndex() {}
 
     // The connection
     void OnConnect();
@@ -144,9 +145,11 @@ private:
     void CleanSceneFiles(const char* sceneName);
     void CleanApplicationFiles();
     void CloseSceneItemInspectors();
-    void PutStageAway();
+    void AfterProjectClosed();
     void OnNewObject();
     void OnPrintTree();
+
+    // The selection
     ProjectItemPath PathOfItem(HTREEITEM item) const;
     HTREEITEM RevealItem(const ProjectItemPath& path);
 

@@ -30,6 +30,8 @@ private:
     void ApplyPreferences();
     bool KeepNonZero(int id, CString& text, const CString& previous);
     void EnableSizeFields(bool enable);
+    LRESULT OnApplyPageSize(WPARAM, LPARAM);
+    LRESULT OnApplyGridSettings(WPARAM, LPARAM);
     void OnSizePreset(UINT id);
     void OnDescriptionChanged();
     BOOL OnHelpInfo(HELPINFO* info);

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "editor/foundation/jobs/RefreshQueue.h"
 #include "editor/foundation/views/BaseTree.h"
 
 class CProjectFrame;
@@ -22,10 +23,12 @@ class ProjTree : public BaseTree {
     bool ExpandApplication(HTREEITEM item, ThreadLevel level);
     std::vector<CString> CollectExpandedApplications() const;
     // Applies a node, or releases it when what it was fetched for has gone.
-    void Refill(RefreshNode& node);
+    NodeOutcome Refill(RefreshNode& node);
     // Applies what has been fetched, and what waits to be unless the caller holds or blocks the thread.
     void CatchUp();
 
+    // Among the children of `parent`, or for none among the applications.
+    HTREEITEM FindChild(HTREEITEM parent, const char* text) const;
     // The application of the selected scene; null for any other selection.
     SmartRef<DataInstance> GetItemApplication() const;
 
@@ -50,9 +53,8 @@ private:
     void OnApplicationAdded(const ODBBaseClassPtr& application);
 
     bool IsWanted(const RefreshNode& node) const;
-    void WatchScenes(HTREEITEM item, const RefreshNode& node);
+    void ApplyItemNode(const RefreshNode& node);
     void DeleteTextItems();
-    HTREEITEM FindChild(HTREEITEM parent, const char* text) const;
     void SelectChild(HTREEITEM parent, const char* text);
 
     void OnItemExpanding(NMHDR* header, LRESULT* result);
@@ -67,13 +69,16 @@ private:
     UINT FindRenameFault(HTREEITEM item, const char* name) const;
     void OnRButtonDown(UINT flags, CPoint point);
     void OnContextMenu(CWnd* window, CPoint screenPoint);
+    void ShowContextMenu(CPoint screenPoint);
     BOOL OnHelpInfo(HELPINFO* info);
 
     std::map<HTREEITEM, ApplicationItem> m_applications;
     unsigned m_lastFetchNumber = 0;
-    unsigned m_continuationFetch = 0;  // the fetch that continues the list as it now stands
+    HTREEITEM m_moreItem = nullptr;  // at which the list was continued last
+    unsigned m_continuationFetch = 0;
     bool m_suspended = false;
-    bool m_menuShownAtPress = false;
+    bool m_expanding = false;
+    bool m_menuComesWithPress = false;
 };
 
 // True when there was nothing to do.

@@ -61,7 +61,7 @@ void RunDbJob(tag_DBThreadParams* params) {
 void DisposeJobArgument(void* argument, STRUCTTYPE kind) {
     if (kind == STRUCTTYPE::FetchRequest) {
         FreeFetchRequest(static_cast<FetchRequest*>(argument));
-    } else if (kind == STRUCTTYPE::Description || kind == STRUCTTYPE::FileList) {
+    } else if (kind != STRUCTTYPE::Other) {
         delete static_cast<DbJobArgument*>(argument);
     }
 }

@@ -10,7 +10,7 @@
 
 class CWnd;
 
-// The base of the arguments of kind Description and FileList, so that those of a job that never runs can be deleted.
+// The base of all arguments but those of kind FetchRequest and Other, so that a job that never runs leaks none.
 // Pass the address of this base as the argument.
 struct DbJobArgument {
     virtual ~DbJobArgument() = default;
@@ -23,7 +23,7 @@ bool SubmitDbJob(CFrameWnd* frame, DbJob job, void* argument, STRUCTTYPE kind, T
 // The wrapper of every job. It skips a job whose frame has closed, lets no exception out, and always signals the end.
 void RunDbJob(tag_DBThreadParams* params);
 
-// Frees the argument of a job that is dropped or skipped: a FetchRequest or a DbJobArgument. Other kinds own nothing.
+// Frees the argument of a job that is dropped or skipped: a FetchRequest or a DbJobArgument. Kind Other owns nothing.
 void DisposeJobArgument(void* argument, STRUCTTYPE kind);
 
 // For a job: whether it is asked to end early.
