@@ -1,4 +1,4 @@
-#include "tests/classbrowser/BrowserTest.h"
+#include "tests/editorsupport/BrowserTest.h"
 
 #include <shlobj.h>
 
