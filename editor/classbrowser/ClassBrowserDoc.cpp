@@ -1,6 +1,7 @@
 #include "editor/classbrowser/ClassBrowserDoc.h"
 
 #include "editor/classbrowser/ClassBrowserIds.h"
+#include "editor/classbrowser/FamilyNames.h"
 #include "editor/classbrowser/lists/ObjectList.h"
 #include "editor/classbrowser/panes/ClassPane.h"
 #include "editor/classbrowser/panes/FamilySelector.h"
@@ -16,30 +17,11 @@ FetchMode NextClassPaneMode = FetchMode::ClassHierarchy;
 
 namespace {
 
-struct FamilyListArgs {
-    SmartRef<ObjectDatabase> database;
-    CStringList names;
-};
-
 struct FamilyLookupArgs {
     SmartRef<ObjectDatabase> database;
     CString name;
     CView* classPane;
 };
-
-bool IsLibraryFamilyShown() {
-    // The size includes the terminator, so a variable that is set but empty counts.
-    return ::GetEnvironmentVariable("SHOW_VAROLIBCF", nullptr, 0) != 0;
-}
-
-int CollectFamilyNamesJob(void* argument) {
-    auto& args = *static_cast<FamilyListArgs*>(argument);
-    for (const auto& family : args.database->GetFamilyDataKeyedCollection()) {
-        const CString name = family->GetName();
-        if (name != schema::kLibraryFamily || IsLibraryFamilyShown()) args.names.AddTail(name);
-    }
-    return 1;
-}
 
 ODBBaseClassPtr FindFamily(ObjectDatabase& database, const CString& name) {
     if (name == LoadText(IDS_LOCAL_WIDGETS_FAMILY)) return LocalWidgetsMarker;
@@ -89,13 +71,11 @@ View* VAROClsD::FindView() const {
 
 bool VAROClsD::GetClassFamilies(CStringList& names) {
     if (!m_database) return false;
-    FamilyListArgs args{m_database, {}};
-    SubmitDbJob(nullptr, CollectFamilyNamesJob, &args, STRUCTTYPE::Other, ThreadLevel::Immediate);
-    WaitForDbThread();
+    CStringList families = CollectFamilyNames(m_database);
     m_familyListStale = false;
 
-    const bool found = !args.names.IsEmpty();
-    names.splice(names.end(), args.names);
+    const bool found = !families.IsEmpty();
+    names.splice(names.end(), families);
     if (GetQuildoc()->GetActiveScene()) names.AddHead(LoadText(IDS_LOCAL_WIDGETS_FAMILY));
     return found;
 }
