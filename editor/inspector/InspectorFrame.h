@@ -11,12 +11,16 @@ class VAROObjW : public CVAROFrame {
     DECLARE_DYNCREATE(VAROObjW)
 
     void RefreshAll() override;
+    // Unlike OnClose it asks nothing, and stores nothing.
+    BOOL DestroyWindow() override;
 
     // These three decide what the window shows. `ids` is null or ends with 0.
     void ShowObject(ODBBaseClassPtr object, const DWORD* ids, bool sceneItems, PendingCommit pending,
                     ODBBaseClassPtr replaced);
     void ShowSceneItemsWithoutObject(const DWORD* ids);
     void ShowSceneSelection(const DWORD* ids);
+    // The scene object is going away, so nothing that is still in an editor may be written to it.
+    void ForgetSceneObject(DWORD id);
 
     // Puts class or instance property trees into both panes. Each is the other's companion by its place.
     void SetTreeKind(bool classTrees);
@@ -59,7 +63,6 @@ private:
     int OnCreate(CREATESTRUCT* cs);
     void OnDestroy();
     void OnSetFocus(CWnd* previous);
-    void OnActivate(UINT state, CWnd* other, BOOL minimized);
     void OnActivateApp(BOOL active, DWORD thread);
     BOOL OnQueryNewPalette();
     void OnPaletteChanged(CWnd* changer);
@@ -73,7 +76,6 @@ private:
     void OnHelpOnHelp();
     void OnUpdateCommand(CCmdUI* ui);
 
-    void NoteFocus();
     bool RealizePalette(bool background);
     void DropQueuedWork();
     bool ConfirmPendingCommit();

@@ -10,7 +10,7 @@ public:
     // Stores what the author has entered and not yet committed. False when the author is to stay on this editor.
     virtual bool CommitPending() { return true; }
 
-    // The left tree is deleting an item, whose handle may be used again at once.
+    // The left tree is deleting an item, whose handle may be used again at once. TVI_ROOT stands for all.
     virtual void ForgetItem(HTREEITEM /*item*/) {}
 
 protected:

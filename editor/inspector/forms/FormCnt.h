@@ -28,12 +28,12 @@ private:
 
     Files ReadFiles() const;
     void ShowFiles(const Files& files);
-    bool AllFilesExist(const Files& files) const;
+    bool CheckFiles(const Files& files) const;
     void SetContent(DWORD id, const Files& files);
     void RemoveContent(DWORD id, const Files& oldFiles);
 
     Files m_kept;  // as loaded, or as last applied
     bool m_cursorMode = false;
     bool m_asking = false;
-    CString m_buttonCaption;  // of the first row, once a cursor has replaced it
+    CString m_buttonCaption;  // of the first row
 };

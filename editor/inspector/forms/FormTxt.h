@@ -4,7 +4,7 @@
 #include "editor/inspector/forms/ValueForm.h"
 #include "platform/classlib/controls/Edit.h"
 
-// Commits on Enter, and moves on with Tab.
+// Commits on Enter.
 class CFormTxtEdit : public CEdit {
     DECLARE_MESSAGE_MAP()
 
@@ -25,6 +25,9 @@ class CFormTxt : public ValueForm {
     // Writes the text if it has changed.
     void CommitText();
     bool CommitPending() override;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
 
     DECLARE_MESSAGE_MAP()
 

@@ -22,11 +22,12 @@ class ValueForm : public CFormView, public WidgetValueEditor, public PaneEditor 
     void OnUpdate(CView* sender, LPARAM hint, CObject* object) override;
 
 protected:
+    // The members below need an item. False also when the scene objects of a widget property are gone.
     bool HasItem() const;
+    bool IsWidgetProperty() const;
     int GetItemImage() const;
     LabelParts GetLabel() const;
-    // Null for a widget property.
-    SmartRef<PropertyInfo> GetProperty() const;
+    CString GetValueText() const;
     // "Section.Name"
     CString GetPath() const;
     const SelectionList& GetSelection() const;
@@ -35,15 +36,19 @@ protected:
     // Instance data is locked, or none of the scene objects lets the property be changed.
     bool IsValueReadOnly() const;
 
-    // Both tell the author when the value is refused. The first also relabels the item.
+    // For a widget property, which is also relabelled, and for a database property. Both report a refusal.
     bool ApplyToSelection(const CString& value);
-    bool StoreValue(const SmartRef<PropertyInfo>& property, const CString& text);
+    bool StoreValue(const CString& text);
     void SetLabelValue(const CString& value);
 
+    CRect GetControlRect(const CWnd& control) const;
     // Makes the control reach to the form's right margin.
     void StretchControl(int id);
 
 private:
+    // Null for a widget property.
+    SmartRef<PropertyInfo> GetProperty() const;
+
     BasePropTree* m_tree = nullptr;
     HTREEITEM m_item = nullptr;
 };

@@ -46,7 +46,8 @@ private:
 
     CRect GetPictureRect() const;
     void DragPictureAt(CPoint point);
-    void ShowPaletteInFrame();
+    void DropPicture();
+    void SetFramePalette(CPalette* palette);
 
     win::UniqueGlobal m_dib;
     CPalette m_palette;

@@ -1,0 +1,14 @@
+// The drop target of an instance's property tree, and of the picture view, whose drops go to that tree's caret item.
+#pragma once
+
+#include "editor/foundation/drop/BaseDropTarget.h"
+
+enum class DropTargetMode { Tree, Picture };
+
+class CDibDropTarget : public CBaseDropTarget {
+public:
+    explicit CDibDropTarget(DropTargetMode mode = DropTargetMode::Tree) : m_targetMode(mode) {}
+
+private:
+    DropTargetMode m_targetMode;
+};
