@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "platform/database/hliptrs.h"
+
 class BaseTree;
 class COleDataSource;
 
@@ -23,6 +25,7 @@ public:
                           bool noBusyIndicator);
     bool CacheBitmapData(COleDataSource& source, BaseTree& tree, HBITMAP bitmap);
 
-    // Releases the references of the payload that is on the clipboard.
+    // Releases the references of the payload that is on the clipboard; the second, only if it refers to the object.
     void ReleaseClipboardPayload(CLIPFORMAT format);
+    void ReleaseClipboardReferencing(CLIPFORMAT format, const ODBBaseClassPtr& object);
 };
