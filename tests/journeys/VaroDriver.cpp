@@ -22,6 +22,13 @@ HTREEITEM RelatedItem(HWND tree, WPARAM relation, HTREEITEM item = nullptr) {
     return reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
 }
 
+HWND FocusOf(HWND window) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &thread);
+    return thread.hwndFocus;
+}
+
 }  // namespace
 
 VaroDriver::VaroDriver(const std::string& connection) : m_program("Varo.exe") {
@@ -73,7 +80,7 @@ Texts VaroDriver::Selection() const {
 
 void VaroDriver::EnterName(const char* dialogCaption, const std::string& name) {
     const HWND dialog = WaitForWindow(dialogCaption);
-    SetText(dialog, IDC_NEW_SCENE_NAME, name);
+    SetText(dialog, ::GetDlgCtrlID(Descendants(dialog, WC_EDIT).at(0)), name);
     Press(dialog, IDOK);
     WaitUntilGone(dialog);
 }
@@ -129,6 +136,23 @@ std::string VaroDriver::OpenSceneName() const {
     return caption.substr(0, caption.find(kStageCaption));
 }
 
+std::string VaroDriver::FieldText(int id) const {
+    return win::WindowText(Control(m_manager, id));
+}
+
+void VaroDriver::ClickField(int id) {
+    Activate(m_manager);
+    Click(Centre(ScreenRect(Control(m_manager, id))));
+}
+
+void VaroDriver::TypeIntoField(int id, const std::string& text) {
+    ClickField(id);
+    Require([&] { return FocusOf(m_manager) == Control(m_manager, id); }, "the focus");
+    ::SendMessage(Control(m_manager, id), EM_SETSEL, 0, -1);
+    Type(text);
+    Require([&] { return FieldText(id) == text; }, "the typed text " + text);
+}
+
 bool VaroDriver::HasUnsavedChanges() const {
     return win::WindowText(Stage()).find(std::string(kStageCaption) + '*') != std::string::npos;
 }
@@ -145,16 +169,19 @@ void VaroDriver::PickOnStage(POINT point, const Texts& menuPath) {
     PickPopup(menuPath);
 }
 
+void VaroDriver::PlaceObject(POINT point, const std::string& kind, const std::string& name) {
+    PickOnStage(point, {"New Object", kind});
+    EnterName("Object Name", name);
+    Require([this] { return HasUnsavedChanges(); }, "the object " + name);
+}
+
 Texts VaroDriver::SceneItems() {
     constexpr char kCaption[] = "Scene Items";
     if (!FindTopWindow(kCaption)) PostCommand(Stage(), ID_PALETTE_SCENE_ITEMS);
-    const HWND list = Control(WaitForWindow(kCaption), IDC_PALETTE_TREE);
-    Texts lines;
-    for (LRESULT row = 0; row < ::SendMessage(list, LB_GETCOUNT, 0, 0); ++row) {
-        char text[MAX_PATH] = {};
-        ::SendMessage(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
-        lines.emplace_back(text);
-    }
+    const HWND palette = WaitForWindow(kCaption);
+    const Texts lines = Choices(Control(palette, IDC_PALETTE_TREE));
+    ::PostMessage(palette, WM_SYSCOMMAND, SC_CLOSE, 0);
+    WaitUntilGone(palette);
     return lines;
 }
 

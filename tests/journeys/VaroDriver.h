@@ -41,13 +41,20 @@ public:
     // Confirms the question and gives the exit code. `saveAnswer` is for the save prompt, when one is to come.
     DWORD Exit(int saveAnswer = 0);
 
+    // The controls of the scene pane. Typing replaces what the field held.
+    std::string FieldText(int id) const;
+    void ClickField(int id);
+    void TypeIntoField(int id, const std::string& text);
+
     // Empty while the stage is hidden.
     std::string OpenSceneName() const;
     bool HasUnsavedChanges() const;
     SIZE StageSize() const;
     // From the context menu at a point of the stage's client area.
     void PickOnStage(POINT point, const Texts& menuPath);
-    // The lines of the Scene Items palette.
+    // `kind` is an item of the New Object menu, such as "Button".
+    void PlaceObject(POINT point, const std::string& kind, const std::string& name);
+    // The lines of the Scene Items palette, which is opened for the purpose and closed again.
     Texts SceneItems();
 
 private:

@@ -161,9 +161,10 @@ Texts Choices(HWND box) {
     const bool combo = IsComboBox(box);
     Texts texts;
     for (LRESULT i = 0, count = ::SendMessageA(box, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0); i < count; ++i) {
-        std::string text(::SendMessageA(box, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0) + 1, '\0');
-        ::SendMessageA(box, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-        texts.emplace_back(text.c_str());
+        // The narrow form of these messages brings no text back from another process.
+        std::wstring text(::SendMessageW(box, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0) + 1, L'\0');
+        ::SendMessageW(box, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        texts.push_back(win::FromWide(text.c_str()));
     }
     return texts;
 }

@@ -78,6 +78,7 @@ private:
     unsigned m_continuationFetch = 0;
     bool m_suspended = false;
     bool m_expanding = false;
+    bool m_endingLabelEdit = false;
     bool m_menuComesWithPress = false;
 };
 

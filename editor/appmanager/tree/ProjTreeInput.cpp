@@ -98,6 +98,9 @@ void ProjTree::OnBeginLabelEdit(NMHDR* header, LRESULT* result) {
 void ProjTree::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
     // The label is ours to set: it shows the change as pending until the database reports it.
     *result = FALSE;
+    // A message box takes the focus from the edit, which the control reports as a second end.
+    if (m_endingLabelEdit) return;
+    const win::ScopedValue ending(m_endingLabelEdit, true);
     const TVITEM& edited = reinterpret_cast<NMTVDISPINFO*>(header)->item;
     const CString name = edited.pszText;
     const ODBBaseClassPtr object = GetItemObject(edited.hItem);
