@@ -19,6 +19,9 @@ protected:
         double shortest = std::numeric_limits<double>::max();
         for (int run = 0; run < kRuns; ++run) {
             ClassTree().SelectItemByCode(other);
+            // As when the class is selected for the first time.
+            ClassTree().GetItemObject(item).As<ClassData>()->Invalidate(ODBBaseClass::GetRequestID(),
+                                                                        InvalidateScope::Instances);
             Settle();
             shortest = std::min(shortest, bench::Milliseconds([&] {
                                     ClassTree().SelectItemByCode(item);

@@ -63,6 +63,8 @@ public:
 
     // In the order they were stored. Asking again with no write in between costs nothing.
     virtual SmartRef<Collection<DataInstance>> GetInstances(bool ownOnly) = 0;
+    // The first `count` of them, at a cost that does not grow with the class.
+    virtual SmartRef<Collection<DataInstance>> GetFirstInstances(bool ownOnly, int count) = 0;
     SmartRef<Collection<DataInstance>> GetApplicationInstances() { return GetInstances(/*ownOnly=*/false); }
     // Null unless it is an instance of this class or of a subclass.
     virtual SmartRef<DataInstance> GetOneInstance(const char* oid) = 0;

@@ -132,3 +132,14 @@ TEST_F(Instances, CopiesGoByPropertyNameAndReachTheTargetWithUpdate) {
 }
 
 }  // namespace
+
+TEST_F(Instances, TheFirstOfABranchAreThoseStoredFirst) {
+    const auto base = Build("Base", {Field("Name", "String")});
+    const auto derived = Build("Derived", {}, "Base");
+    for (const auto& [cls, name] : {std::pair{derived, "a"}, {base, "b"}, {derived, "c"}, {base, "d"}, {base, "e"}}) {
+        Store(cls, {{"Name", name}});
+    }
+    EXPECT_EQ(Names(base->GetFirstInstances(/*ownOnly=*/false, 3)), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(Names(base->GetFirstInstances(/*ownOnly=*/true, 2)), (Texts{"b", "d"}));
+    EXPECT_EQ(base->GetFirstInstances(/*ownOnly=*/false, 9)->Count(), 5);
+}

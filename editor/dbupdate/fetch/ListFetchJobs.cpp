@@ -39,9 +39,17 @@ private:
     int m_rowToReplace;
 };
 
+int PageSizeOf(const FetchRequest& request) {
+    return request.VisibleCount + 1;
+}
+
 SmartRef<Collection<DataInstance>> InstancesOf(const FetchRequest& request) {
     if (const auto query = request.Object.As<Query>()) return query->GetInstances();
-    return request.Object.As<ClassData>()->GetInstances(/*ownOnly=*/request.Mode == FetchMode::OwnInstances);
+    const auto cls = request.Object.As<ClassData>();
+    const bool ownOnly = request.Mode == FetchMode::OwnInstances;
+    // The first page must not wait for a list of the whole class. One instance beyond it tells whether more follow.
+    if (request.StartIndex == kNoListIndex) return cls->GetFirstInstances(ownOnly, PageSizeOf(request) + 1);
+    return cls->GetInstances(ownOnly);
 }
 
 void PostPage(const FetchRequest& request) {
@@ -51,7 +59,7 @@ void PostPage(const FetchRequest& request) {
     if (count == 0) return page.PostRow(LoadText(IDS_NO_OBJECT_INSTANCES), ItemImage::Instance);
 
     int position = std::max(request.StartIndex, 0);
-    const int end = std::min(count, position + request.VisibleCount + 1);
+    const int end = std::min(count, position + PageSizeOf(request));
     for (; position < end && !IsDbStopRequested(); ++position) {
         if (const auto instance = instances->At(position))
             page.PostRow(instance->GetName(), ItemImage::Instance, instance);

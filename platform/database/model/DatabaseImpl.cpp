@@ -199,15 +199,20 @@ SmartRef<InstanceImpl> DatabaseImpl::InstanceFor(Id id) {
 
 IdList DatabaseImpl::InstanceIds(const ClassEntry& cls, bool ownOnly) {
     IdList& list = m_instanceLists[{cls.id, ownOnly}];
-    if (list) return list;
+    if (!list) list = ReadInstanceIds(cls, ownOnly, Store::kAllInstances);
+    return list;
+}
+
+IdList DatabaseImpl::ReadInstanceIds(const ClassEntry& cls, bool ownOnly, int limit) {
     std::vector<Id> ids;
     for (const ClassEntry* each : cls.branch) {
         if (ownOnly && each != &cls) continue;
         const auto sorted = static_cast<std::ptrdiff_t>(ids.size());
-        m_store->ReadInstanceIds(each->id, ids);
+        m_store->ReadInstanceIds(each->id, ids, limit);
         std::inplace_merge(ids.begin(), ids.begin() + sorted, ids.end());
     }
-    return list = std::make_shared<std::vector<Id>>(std::move(ids));
+    if (std::ssize(ids) > limit) ids.resize(limit);
+    return std::make_shared<std::vector<Id>>(std::move(ids));
 }
 
 void DatabaseImpl::CheckValue(const Scalar& value, const Type& type) {

@@ -141,6 +141,8 @@ public:
     }
 
     IdList InstanceIds(const ClassEntry& cls, bool ownOnly);
+    // The first `limit` of them, read afresh.
+    IdList ReadInstanceIds(const ClassEntry& cls, bool ownOnly, int limit);
     void DropInstanceLists() { m_instanceLists.clear(); }
 
     // Refuses a value that is too long for the type, or refers to something that is not stored or of another class.

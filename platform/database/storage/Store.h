@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,8 +56,9 @@ public:
     std::optional<InstanceRecord> ReadInstance(Id id);
     // 0 when there is no such instance.
     Id ClassOfInstance(Id id);
-    // Appends them in ascending order.
-    void ReadInstanceIds(Id classId, std::vector<Id>& ids);
+    static constexpr int kAllInstances = std::numeric_limits<int>::max();
+    // Appends the lowest `limit` of them in ascending order.
+    void ReadInstanceIds(Id classId, std::vector<Id>& ids, int limit = kAllInstances);
     // Visits the class's own instances in order, with the values of the given properties only.
     void ScanInstances(Id classId, std::span<const Id> properties, const std::function<void(Id, const Values&)>& visit);
     // Both also remove the references to what they delete, and return where those were.

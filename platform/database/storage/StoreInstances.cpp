@@ -40,8 +40,8 @@ Id Store::ClassOfInstance(Id id) {
     return m_connection.Integer("SELECT class FROM instance WHERE id = ?", id);
 }
 
-void Store::ReadInstanceIds(Id classId, std::vector<Id>& ids) {
-    Statement row(m_connection, "SELECT id FROM instance WHERE class = ? ORDER BY id", classId);
+void Store::ReadInstanceIds(Id classId, std::vector<Id>& ids, int limit) {
+    Statement row(m_connection, "SELECT id FROM instance WHERE class = ? ORDER BY id LIMIT ?", classId, Id{limit});
     while (row.Step()) ids.push_back(row.Integer(0));
 }
 

@@ -45,6 +45,7 @@ public:
     bool DeleteMethod(SmartRef<MethodInfo> method) override;
 
     SmartRef<Collection<DataInstance>> GetInstances(bool ownOnly) override;
+    SmartRef<Collection<DataInstance>> GetFirstInstances(bool ownOnly, int count) override;
     SmartRef<DataInstance> GetOneInstance(const char* oid) override;
     SmartRef<DataInstance> NewDataInstance() override;
     SmartRef<DataInstance> NewMMDataInstance(const char* path) override;

@@ -28,6 +28,11 @@ SmartRef<Collection<DataInstance>> ClassImpl::GetInstances(bool ownOnly) {
     return m_db.Read([&] { return Make<InstanceSnapshot>(m_db, m_db.InstanceIds(Entry(), ownOnly)); });
 }
 
+SmartRef<Collection<DataInstance>> ClassImpl::GetFirstInstances(bool ownOnly, int count) {
+    return m_db.Read(
+        [&] { return Make<InstanceSnapshot>(m_db, m_db.ReadInstanceIds(Entry(), ownOnly, std::max(count, 0))); });
+}
+
 SmartRef<DataInstance> ClassImpl::GetOneInstance(const char* oid) {
     const SmartRef<DataInstance> instance = m_db.FindInstance(oid);
     if (!instance || instance->IsObjectInClass(this)) return instance;
