@@ -86,7 +86,7 @@ TEST_F(BrowserCommands, NewSubclassAndNewMethodWorkOnTheSelectedClass) {
 
 TEST_F(BrowserCommands, FunctionKeysSwitchTabsAndLeaveNoHiddenPaneActive) {
     SelectClass({"Book"});
-    test::Click(test::ListItemPoint(ObjectList(), "Atlas"));
+    ClickAt(test::ListItemPoint(ObjectList(), "Atlas"));
     EXPECT_BECOMES(IsEnabled(ID_DUPLICATE_OBJECT), true);
 
     const HWND panes[] = {ObjectList(), QueryList(), MethodTree(), Description()};

@@ -27,7 +27,7 @@ protected:
     }
 
     void ClickRow(const std::string& text) {
-        test::Click(test::ListItemPoint(ObjectList(), text));
+        ClickAt(test::ListItemPoint(ObjectList(), text));
         EXPECT_BECOMES(SelectedCount(), 1);
     }
 
@@ -110,7 +110,7 @@ TEST_F(ObjectsTab, CommandsFollowTheSelectionAndTheLock) {
 
 TEST_F(ObjectsTab, ADoubleClickOpensOneInspector) {
     ShowBooks(1);
-    test::DoubleClick(test::ListItemPoint(ObjectList(), "b1"));
+    test::RunBeside([point = test::ListItemPoint(ObjectList(), "b1")] { test::DoubleClick(point); });
     EXPECT_BECOMES(FramesNewestFirst.GetHead()->m_mode, WindowMode::Instance);
     Settle();
     EXPECT_EQ(FramesNewestFirst.GetCount(), 2);

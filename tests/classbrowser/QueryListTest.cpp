@@ -75,8 +75,8 @@ TEST_F(QueriesTab, AQueryIsMadeExportedDeletedAndImportedAgain) {
 
 TEST_F(QueriesTab, ADoubleClickEditsTheQueryOnce) {
     const test::ExpectedDialog editing("Query", NameQuery("Dear"));
-    test::DoubleClick(EmptySpace());
-    test::DoubleClick(test::ListItemPoint(QueryList(), "Cheap"));
+    test::RunBeside([point = EmptySpace()] { test::DoubleClick(point); });
+    test::RunBeside([point = test::ListItemPoint(QueryList(), "Cheap")] { test::DoubleClick(point); });
     EXPECT_BECOMES(Listed(), {"Dear"});
     Settle();
     EXPECT_TRUE(m_browser->IsWindowEnabled());
@@ -105,7 +105,7 @@ TEST_F(QueriesTab, EachViewModeHasImagesOfItsSize) {
 }
 
 TEST_F(QueriesTab, ADeclinedCutCanBePastedIntoAnotherClass) {
-    test::Click(test::ListItemPoint(QueryList(), "Cheap"));
+    ClickAt(test::ListItemPoint(QueryList(), "Cheap"));
     EXPECT_BECOMES(IsEnabled(ID_EDIT_CUT), true);
     const Question cutting(IDC_CONFIRM_NO), pasting;
     Command(ID_EDIT_CUT);
@@ -118,7 +118,7 @@ TEST_F(QueriesTab, ADeclinedCutCanBePastedIntoAnotherClass) {
 }
 
 TEST_F(QueriesTab, ClosingTheSceneEmptiesAndDisablesTheList) {
-    test::Click(EmptySpace());
+    ClickAt(EmptySpace());
     EXPECT_BECOMES(IsEnabled(ID_QUERY_IMPORT), true);
     GetQuildoc()->CleanUp();
     m_database->DoNotifications(DbEvent::SceneClosed);

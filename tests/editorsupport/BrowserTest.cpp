@@ -24,8 +24,12 @@ void BrowserTest::ChooseFamily(const std::string& family) {
     Settle();
 }
 
+void BrowserTest::ClickAt(POINT screenPoint) {
+    RunBeside([&] { Click(screenPoint); });
+}
+
 void BrowserTest::SelectClass(const Texts& path) {
-    Click(TreeItemPoint(ClassTree().m_hWnd, path));
+    ClickAt(TreeItemPoint(ClassTree().m_hWnd, path));
     const auto caretText = [&] { return TreeItemText(ClassTree().m_hWnd, ClassTree().GetSelectedItem()); };
     if (!WaitUntil([&] { return caretText() == path.back(); })) Abort("The click did not select " + path.back());
     Settle();

@@ -19,6 +19,8 @@ protected:
     // Opens a browser, makes it m_browser and picks the family; none for an empty name.
     void OpenBrowser(const std::string& family = schema::kUserFamily);
     void ChooseFamily(const std::string& family);
+    // From another thread, because a tree or list waits in a loop of its own to see whether a press becomes a drag.
+    static void ClickAt(POINT screenPoint);
     // Clicks the class at a path of labels.
     void SelectClass(const Texts& path);
     // Clicks a tab, given its IDS_TAB_ id.
