@@ -1,7 +1,7 @@
 // The inspector window's life, its panes and its palette.
 #include "editor/inspector/InspectorFrame.h"
 
-#include "editor/classbrowser/ClsPropTree.h"
+#include "editor/classbrowser/properties/ClsPropTree.h"
 #include "editor/dbupdate/instances/ExternalEditing.h"
 #include "editor/foundation/ItemImages.h"
 #include "editor/foundation/app/EditorState.h"

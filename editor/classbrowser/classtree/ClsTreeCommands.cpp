@@ -15,7 +15,6 @@
 #include "editor/foundation/dialogs/DbWaitDialog.h"
 #include "editor/foundation/shared/Clipboard.h"
 #include "editor/foundation/shared/ObjectChecks.h"
-#include "platform/classlib/ole/OleDataSource.h"
 #include "platform/database/Database.h"
 #include "platform/playercore/DesignTimeApi.h"
 
@@ -165,17 +164,7 @@ void CClsTree::OnCut() {
         DeleteCaretObject();
         return;
     }
-    CTreeDragHelper& helper = GetDragHelper();
-    helper.SetImageSource(win::ThisModule(), IDB_ITEM_IMAGES);
-    helper.ReleaseClipboardPayload(QuillonObjectFormat);
-    auto source = std::make_unique<COleDataSource>();
-    helper.CacheTextData(*source, *this);
-    helper.CacheBitmapData(*source, *this, nullptr);
-    if (!DeleteCaretObject() && IsLive(this)) {
-        helper.CachePayloadData(*source, *this, QuillonObjectFormat, /*callerHoldsBlock=*/false,
-                                /*noBusyIndicator=*/false);
-    }
-    source.release()->SetClipboard();
+    CutCaretItem([this] { return DeleteCaretObject(); });
 }
 
 void CClsTree::OnDelete() {

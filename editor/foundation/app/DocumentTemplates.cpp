@@ -3,8 +3,8 @@
 
 #include "editor/classbrowser/ClassBrowserDoc.h"
 #include "editor/classbrowser/ClassBrowserFrame.h"
-#include "editor/classbrowser/ClsPropTree.h"
 #include "editor/classbrowser/ClsTree.h"
+#include "editor/classbrowser/properties/ClsPropTree.h"
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/app/EditorApp.h"
 #include "editor/foundation/views/BasePropTree.h"

@@ -44,7 +44,8 @@ struct FetchRequest {
 
     // Property trees
     bool SkipClassPart = false;
-    bool Expand = false;  // the item is to be expanded after the fetch
+    DWORD SceneObjectId = 0;  // of the one scene object that the window shows
+    bool Expand = false;      // the item is to be expanded after the fetch
 
     // The application tree
     ODBBaseClassPtr SelectedObject;

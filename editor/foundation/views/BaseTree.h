@@ -4,6 +4,7 @@
 // the editing commands. A derived tree submits the fetch jobs and applies their nodes with the helpers below.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -112,6 +113,8 @@ class BaseTree : public CTreeView {
 
     // Puts the caret item on the clipboard.
     void CopyCaretItem(bool noBusyIndicator);
+    // `remove` asks and deletes. What it has deleted leaves only its text and picture; otherwise the cut is a copy.
+    void CutCaretItem(const std::function<bool()>& remove);
     CTreeDragHelper& GetDragHelper();
     // The target whose drop menu is open; it then decides the states of the drop commands.
     void SetActiveDropTarget(CBaseDropTarget* target) { m_activeDropTarget = target; }
@@ -161,6 +164,7 @@ private:
     void RefuseLabelEdit(NMHDR* /*header*/, LRESULT* result) { *result = TRUE; }
     void StartRightClickSelection(HTREEITEM item);
     void ReleaseItemObject(HTREEITEM item, ItemData data);
+    void PutCaretItemOnClipboard(const std::function<bool()>& remove, bool noBusyIndicator);
     bool CanPaste();
     void OnUpdateDropCommand(CCmdUI* ui);
     void OnUpdateWidgetCommand(CCmdUI* ui) { ui->Enable(); }

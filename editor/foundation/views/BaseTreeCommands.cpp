@@ -13,15 +13,26 @@
 #include "platform/win/Paths.h"
 
 void BaseTree::CopyCaretItem(bool noBusyIndicator) {
-    if (!GetSelectedItem() || QuillonObjectFormat == 0) return;
+    PutCaretItemOnClipboard([] { return false; }, noBusyIndicator);
+}
 
+void BaseTree::CutCaretItem(const std::function<bool()>& remove) {
+    PutCaretItemOnClipboard(remove, /*noBusyIndicator=*/false);
+}
+
+void BaseTree::PutCaretItemOnClipboard(const std::function<bool()>& remove, bool noBusyIndicator) {
+    if (!GetSelectedItem() || QuillonObjectFormat == 0) return;
+    const CallScope keepAlive(*this);
     CTreeDragHelper& helper = GetDragHelper();
     helper.SetImageSource(win::ThisModule(), IDB_ITEM_IMAGES);
     helper.ReleaseClipboardPayload(QuillonObjectFormat);
+
     auto source = std::make_unique<COleDataSource>();
     helper.CacheTextData(*source, *this);
-    helper.CachePayloadData(*source, *this, QuillonObjectFormat, /*callerHoldsBlock=*/false, noBusyIndicator);
     helper.CacheBitmapData(*source, *this, nullptr);
+    if (!remove() && m_hWnd) {
+        helper.CachePayloadData(*source, *this, QuillonObjectFormat, /*callerHoldsBlock=*/false, noBusyIndicator);
+    }
     source.release()->SetClipboard();
 }
 

@@ -7,6 +7,7 @@
 #include "editor/foundation/Texts.h"
 #include "editor/foundation/dialogs/TError.h"
 #include "editor/inspector/InspectorIds.h"
+#include "editor/inspector/forms/FormLayout.h"
 #include "platform/classlib/dialogs/FileDialog.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/win/Files.h"
@@ -184,10 +185,10 @@ void CFormCnt::OnSize(UINT type, int width, int height) {
         CWnd* edit = GetDlgItem(row.edit);
         CWnd* button = GetDlgItem(row.button);
         if (!edit || !button) return;
-        CRect buttonRect = GetControlRect(*button);
+        CRect buttonRect = PlaceOfControl(*button);
         buttonRect.OffsetRect(right - buttonRect.right, 0);
         button->MoveWindow(buttonRect);
-        CRect editRect = GetControlRect(*edit);
+        CRect editRect = PlaceOfControl(*edit);
         editRect.right = buttonRect.left - kButtonGap;
         edit->MoveWindow(editRect);
     }

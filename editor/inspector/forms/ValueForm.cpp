@@ -6,12 +6,12 @@
 #include "editor/foundation/jobs/DbThreadScopes.h"
 #include "editor/foundation/views/TreeItems.h"
 #include "editor/inspector/InspectorIds.h"
+#include "editor/inspector/forms/FormLayout.h"
 #include "platform/playercore/QuillonDoc.h"
 
 namespace {
 
 constexpr int kControlTop = 16;
-constexpr int kRightMargin = 10;
 
 }  // namespace
 
@@ -101,19 +101,6 @@ void ValueForm::SetLabelValue(const CString& value) {
     if (HasItem()) m_tree->GetTreeCtrl().SetItemText(m_item, PropertyLabel(GetLabel().name, value));
 }
 
-CRect ValueForm::GetControlRect(const CWnd& control) const {
-    CRect rect = control.GetWindowRect();
-    ScreenToClient(&rect);
-    return rect;
-}
-
 void ValueForm::StretchControl(int id) {
-    CWnd* control = GetDlgItem(id);
-    if (!control) return;
-    const CRect rect = GetControlRect(*control);
-    const CPoint scrolled = GetScrollPosition();
-    const int width = GetClientRect().right - rect.left - scrolled.x - kRightMargin;
-    if (width > ::GetSystemMetrics(SM_CXHTHUMB) + kRightMargin) {
-        control->MoveWindow(rect.left, kControlTop - scrolled.y, width, rect.Height());
-    }
+    if (CWnd* control = GetDlgItem(id)) StretchFormControl(*control, kControlTop - GetScrollPosition().y);
 }

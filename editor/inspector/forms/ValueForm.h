@@ -25,6 +25,9 @@ protected:
     // The members below need an item. False also when the scene objects of a widget property are gone.
     bool HasItem() const;
     bool IsWidgetProperty() const;
+    HTREEITEM GetItem() const { return m_item; }
+    // Null for a widget property.
+    SmartRef<PropertyInfo> GetProperty() const;
     int GetItemImage() const;
     LabelParts GetLabel() const;
     CString GetValueText() const;
@@ -41,14 +44,10 @@ protected:
     bool StoreValue(const CString& text);
     void SetLabelValue(const CString& value);
 
-    CRect GetControlRect(const CWnd& control) const;
     // Makes the control reach to the form's right margin.
     void StretchControl(int id);
 
 private:
-    // Null for a widget property.
-    SmartRef<PropertyInfo> GetProperty() const;
-
     BasePropTree* m_tree = nullptr;
     HTREEITEM m_item = nullptr;
 };
