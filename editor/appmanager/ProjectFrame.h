@@ -4,6 +4,8 @@
 // frame/ProjectFrameCommands.cpp.
 #pragma once
 
+#include <optional>
+
 #include "editor/appmanager/dialogs/RefreshSettings.h"
 #include "editor/foundation/frames/EditorFrame.h"
 #include "platform/classlib/controls/ImageList.h"
@@ -156,9 +158,58 @@ private:
     // New scenes and applications
     void OnFileNewScene();
     void OnNewApplication();
+    // Nothing on Cancel.
+    std::optional<CString> AskApplicationName();
     void AddSceneTo(const SmartRef<DataInstance>& application);
     SmartRef<DataInstance> CreateNewScene();
     bool OpenNewScene(CProject& project, const char* name);
+
+    // Copying, deleting and pasting. Each works on the tree's selection.
+    bool IsOpen(const ODBBaseClassPtr& object) const;
+    void OnCopy();
+    void OnUpdateCopy(CCmdUI* ui);
+    void OnCut();
+    void OnUpdateCut(CCmdUI* ui);
+    void OnDelete();
+    void OnUpdateDelete(CCmdUI* ui);
+    bool DoDelete(const ODBBaseClassPtr& object);
+    void OnPaste();
+    void OnUpdatePaste(CCmdUI* ui);
+    // The scene or application on the clipboard; null unless it may be pasted at the selection.
+    SmartRef<DataInstance> GetPastePayload() const;
+    bool DoPaste(const SmartRef<DataInstance>& pasted);
+    bool PasteSceneOnto(const SmartRef<DataInstance>& target, const SmartRef<DataInstance>& scene);
+    bool PasteApplicationOnto(const SmartRef<DataInstance>& target, const SmartRef<DataInstance>& source);
+    // Asks only when the name is taken. Nothing on Cancel.
+    std::optional<CString> ChooseFreeSceneName(const SmartRef<DataInstance>& application, const char* name);
+    // Brings the queries of a scene that has been copied. False when the author keeps the open scene open.
+    bool PasteScene(const SmartRef<DataInstance>& application, const SmartRef<DataInstance>& scene);
+    // Merges the source's scenes and queries into the target.
+    bool PasteApplication(const SmartRef<DataInstance>& source, const SmartRef<DataInstance>& target);
+
+    // Running and compiling
+    void OnRunScene();
+    void OnUpdateRunScene(CCmdUI* ui);
+    void OnDebugScene();
+    void OnUpdateDebugScene(CCmdUI* ui);
+    void OnCompile();
+    void OnUpdateCompile(CCmdUI* ui);
+    void OnUpdateCompileWeb(CCmdUI* ui);
+
+    // Delivering
+    bool OfferToCompile(const SmartRef<DataInstance>& application);
+    void OnCreateDistributionExe();
+    void OnPublishWeb();
+    bool PublishSelection();
+    void OnEditApplicationHtml();
+
+    // Moving applications to another database
+    void OnImportApplication();
+    std::string ImportApplication();
+    void OnExportApplication();
+    void OnUpdateExportApplication(CCmdUI* ui);
+    void OnPrepareToUnload();
+    bool PrepareApplicationsToUnload();
 
     // Refreshing
     void PeriodicTreeRefresh();
@@ -186,6 +237,7 @@ private:
     SmartRef<DataInstance> m_openScene;
     unsigned m_newApplicationCounter = 0;
     unsigned m_newSceneCounter = 0;
+    HWND m_debugWindow = nullptr;
     UINT_PTR m_frameTimer = 0;
     RefreshSettings m_refreshSettings;
     std::time_t m_lastTreeRefreshTime = 0;

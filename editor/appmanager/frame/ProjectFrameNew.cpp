@@ -150,24 +150,28 @@ bool CProjectFrame::OpenNewScene(CProject& project, const char* name) {
     return false;
 }
 
+std::optional<CString> CProjectFrame::AskApplicationName() {
+    CNewSceneDlg dialog(this, CNewSceneDlg::Mode::NewApplication);
+    dialog.m_isTaken = IsApplicationNameIn(m_database);
+    ++m_newApplicationCounter;
+    MakeNewApplicationName(dialog.m_name);
+    if (dialog.DoModal() == IDOK) return dialog.m_name;
+    --m_newApplicationCounter;
+    return std::nullopt;
+}
+
 void CProjectFrame::OnNewApplication() {
     if (!m_database) return;
     const auto undisturbed = GetProjTree()->Suspend();
     if (m_openApplication && !DoClose()) return;
 
-    CNewSceneDlg dialog(this, CNewSceneDlg::Mode::NewApplication);
-    dialog.m_isTaken = IsApplicationNameIn(m_database);
     try {
-        ++m_newApplicationCounter;
-        MakeNewApplicationName(dialog.m_name);
-        if (dialog.DoModal() != IDOK) {
-            --m_newApplicationCounter;
-            return;
-        }
+        const std::optional<CString> name = AskApplicationName();
+        if (!name) return;
         const CWaitCursor waiting;
         const DbUpdateScope update(/*callerHoldsBlock=*/false, /*noBusyCallback=*/true);
         if (!update) return BeepDatabaseBusy();
-        AddApplication(m_database, dialog.m_name);
+        AddApplication(m_database, *name);
     } catch (const ErrorInfo& error) {
         AfxMessageBox(error.FormatErrMsg(ErrorFormat::Detailed), MB_ICONERROR);
     }

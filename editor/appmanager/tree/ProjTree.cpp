@@ -179,11 +179,20 @@ void ProjTree::DeleteTextItems() {
     }
 }
 
-void ProjTree::OnDeleteItem(NMHDR* header, LRESULT* result) {
-    const HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(header)->itemOld.hItem;
+void ProjTree::StopWatchingScenes(HTREEITEM item) {
     if (const auto application = m_applications.extract(item)) {
         SetTreeNotify(false, application.mapped().scenes, *this, item);
     }
+}
+
+void ProjTree::GiveUpApplication(HTREEITEM item) {
+    StopWatchingScenes(item);
+    GiveUpItemObject(item);
+}
+
+void ProjTree::OnDeleteItem(NMHDR* header, LRESULT* result) {
+    const HTREEITEM item = reinterpret_cast<NMTREEVIEW*>(header)->itemOld.hItem;
+    StopWatchingScenes(item);
     // The list that was to be continued is being replaced.
     if (item == m_moreItem) {
         m_moreItem = nullptr;

@@ -31,6 +31,8 @@ class ProjTree : public BaseTree {
     HTREEITEM FindChild(HTREEITEM parent, const char* text) const;
     // The application of the selected scene; null for any other selection.
     SmartRef<DataInstance> GetItemApplication() const;
+    // Makes an application's item let go of its object and stop following its scenes.
+    void GiveUpApplication(HTREEITEM item);
 
     // Keeps the periodic refresh away while the result lives. These nest.
     [[nodiscard]] win::ScopedValue<bool> Suspend() { return {m_suspended, true}; }
@@ -49,6 +51,7 @@ private:
     void FetchMore(HTREEITEM moreItem);
     void FetchScenes(HTREEITEM item, ThreadLevel level);
     void DeleteScenes(HTREEITEM item);
+    void StopWatchingScenes(HTREEITEM item);
     void OnDisconnected(const ODBBaseClassPtr& object);
     void OnApplicationAdded(const ODBBaseClassPtr& application);
 
