@@ -89,6 +89,7 @@ int CEditorApp::ExitInstance() {
         if (m_oleStartedHere) ::OleUninitialize();
     }
     ::WSACleanup();
+    m_templatesById.clear();
     return CWinApp::ExitInstance();
 }
 
