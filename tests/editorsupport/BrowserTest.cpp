@@ -1,11 +1,10 @@
 #include "tests/editorsupport/BrowserTest.h"
 
-#include <shlobj.h>
-
 #include "editor/classbrowser/OpenClassBrowser.h"
 #include "editor/classbrowser/details/DescriptionEditor.h"
 #include "editor/classbrowser/details/DetailsView.h"
 #include "platform/win/Text.h"
+#include "tests/editorsupport/FileDrop.h"
 #include "tests/support/Input.h"
 #include "tests/support/Wait.h"
 
@@ -59,12 +58,7 @@ bool BrowserTest::IsChecked(UINT id) const {
 }
 
 void BrowserTest::DropFiles(HWND window, POINT screenPoint, const Texts& paths) {
-    DROPFILES header{sizeof header, screenPoint, FALSE, FALSE};
-    ::ScreenToClient(window, &header.pt);
-    std::string block(reinterpret_cast<const char*>(&header), sizeof header);
-    for (const std::string& path : paths) block += path + '\0';
-    const HGLOBAL drop = win::CopyToGlobal(block.c_str(), block.size() + 1).Release();
-    ::SendMessage(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    SendFileDrop(window, screenPoint, paths);
     Settle();
 }
 

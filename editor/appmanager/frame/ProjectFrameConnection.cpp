@@ -9,7 +9,7 @@
 #include "editor/classbrowser/properties/ClsPropTree.h"
 #include "editor/foundation/app/EditorState.h"
 #include "editor/foundation/jobs/DbJobs.h"
-#include "editor/inspector/DiPropTree.h"
+#include "editor/inspector/tree/DiPropTree.h"
 #include "platform/classlib/core/ModuleState.h"
 #include "platform/database/Database.h"
 #include "platform/playercore/QuillonDoc.h"

@@ -26,20 +26,6 @@ struct ChangedFiles : DbJobArgument {
     std::vector<EditedFileEntry> entries;
 };
 
-// Null also when the references lead in a circle.
-SmartRef<DataInstance> ContentHolderOf(const ODBBaseClassPtr& object) {
-    std::vector<SmartRef<DataInstance>> visited;
-    const auto start = object.As<PropertyInfo>();
-    auto instance = start ? start->GetDataInstance_of_Value() : object.As<DataInstance>();
-    while (instance && !instance->IsMultimedia()) {
-        if (std::ranges::count(visited, instance) > 0) return nullptr;
-        visited.push_back(instance);
-        const auto property = FindDefaultMMProperty(instance);
-        instance = property ? property->GetDataInstance_of_Value() : nullptr;
-    }
-    return instance;
-}
-
 const char* EditingExtension(MMType type) {
     switch (type) {
         case MMType::Image:
@@ -89,6 +75,19 @@ SmartRef<PropertyInfo> FindDefaultMMProperty(SmartRef<DataInstance> instance) {
         instance ? GetDefaultProperties(instance->GetFamilyName(), instance->GetClassName()) : nullptr;
     if (!defaults || defaults->empty() || !defaults->front().shown) return nullptr;
     return instance->GetPropertyInfo(defaults->front().name.c_str());
+}
+
+SmartRef<DataInstance> ContentHolderOf(const ODBBaseClassPtr& object) {
+    std::vector<SmartRef<DataInstance>> visited;
+    const auto start = object.As<PropertyInfo>();
+    auto instance = start ? start->GetDataInstance_of_Value() : object.As<DataInstance>();
+    while (instance && !instance->IsMultimedia()) {
+        if (std::ranges::count(visited, instance) > 0) return nullptr;
+        visited.push_back(instance);
+        const auto property = FindDefaultMMProperty(instance);
+        instance = property ? property->GetDataInstance_of_Value() : nullptr;
+    }
+    return instance;
 }
 
 std::string WriteMMContentToCache(ODBBaseClassPtr object) {

@@ -14,6 +14,9 @@ struct DbJobArgument;
 // The instance's property that is the first default display property of its class, or null.
 SmartRef<PropertyInfo> FindDefaultMMProperty(SmartRef<DataInstance> instance);
 
+// The multimedia instance whose content the object stands for. Null also when the references lead in a circle.
+SmartRef<DataInstance> ContentHolderOf(const ODBBaseClassPtr& object);
+
 // Gives the file's path, and records it in EditedFiles; a file that exists is not written again. Empty when the object
 // stands for no picture, video or sound.
 std::string WriteMMContentToCache(ODBBaseClassPtr object);

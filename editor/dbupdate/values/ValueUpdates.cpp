@@ -2,6 +2,7 @@
 
 #include "editor/dbupdate/Confirmations.h"
 #include "editor/dbupdate/DbUpdateIds.h"
+#include "editor/dbupdate/MutedItem.h"
 #include "editor/dbupdate/UpdateProtocol.h"
 #include "editor/dbupdate/UpdateSteps.h"
 #include "editor/dbupdate/definitions/DefaultDisplay.h"
@@ -10,23 +11,6 @@
 #include "editor/foundation/views/BaseTree.h"
 
 namespace {
-
-// Keeps an item from hearing of a run of writes, so that it is refetched once: for the write that follows Unmute.
-class MutedItem : win::Pinned {
-public:
-    MutedItem(BaseTree* tree, HTREEITEM item)
-        : m_tree(tree), m_item(item), m_muted(IsItemShown(tree, item) && UnregisterItemNotify(*tree, item)) {}
-    ~MutedItem() { Unmute(); }
-
-    void Unmute() {
-        if (std::exchange(m_muted, false) && IsItemShown(m_tree, m_item)) RegisterItemNotify(*m_tree, m_item);
-    }
-
-private:
-    BaseTree* m_tree;
-    HTREEITEM m_item;
-    bool m_muted;
-};
 
 bool IsReference(DbType type) {
     return type == DbType::Object || type == DbType::MultimediaObject;

@@ -8,9 +8,9 @@
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/app/EditorApp.h"
 #include "editor/foundation/views/BasePropTree.h"
-#include "editor/inspector/DiPropTree.h"
 #include "editor/inspector/InspectorDoc.h"
 #include "editor/inspector/InspectorFrame.h"
+#include "editor/inspector/tree/DiPropTree.h"
 #include "platform/classlib/core/ModuleState.h"
 
 namespace {

@@ -1,0 +1,135 @@
+// Files from the shell, which become the content of a multimedia instance or new values of a multimedia property.
+#include "editor/classbrowser/MediaFileDrop.h"
+#include "editor/dbupdate/MutedItem.h"
+#include "editor/dbupdate/UpdateProtocol.h"
+#include "editor/dbupdate/UpdateSteps.h"
+#include "editor/foundation/app/EditorState.h"
+#include "editor/foundation/shared/MediaFiles.h"
+#include "editor/inspector/InspectorIds.h"
+#include "editor/inspector/tree/DiPropTree.h"
+#include "platform/olefiles/OleFiles.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
+
+namespace {
+
+constexpr char kStorageFilePrefix[] = "vro";
+
+void ReportNothingAccepted(const ODBBaseClassPtr& target) {
+    ShowDatabaseError(target);
+    AppMessageBox(IDS_NO_DROPPED_FILE_ACCEPTED);
+}
+
+// False, after the messages, for more files than one.
+bool IsSingleFile(HDROP drop, UINT messageId, const ODBBaseClassPtr& target) {
+    if (DroppedFilePaths(drop).size() <= 1) return true;
+    AppMessageBox(messageId);
+    ReportNothingAccepted(target);
+    return false;
+}
+
+bool FilesSuit(HDROP drop, PropertyInfo& property) {
+    const auto cls = property.GetClassData();
+    return cls && DroppedFilesMatchType(drop, property.GetMultimediaType(), cls->GetFam());
+}
+
+// A temporary file with the same extension; empty when the conversion fails.
+std::string ConvertToStorageFile(const std::string& path) {
+    char reserved[MAX_PATH];
+    if (!::GetTempFileName(win::TemporaryFolder().c_str(), kStorageFilePrefix, 0, reserved)) return {};
+    ::DeleteFile(reserved);
+    const std::string storage = win::WithExtension(reserved, win::ExtensionOf(path));
+    return VROLEConvertObjFileToStorage(path.c_str(), storage.c_str()) ? storage : std::string();
+}
+
+// Stores a new instance with the file's content, and keeps it only if the property takes it.
+bool StoreFile(const std::string& path, const SmartRef<PropertyInfo>& property) {
+    const SmartRef<ClassData> declared = property->GetClassData();
+    SmartRef<ClassData> cls = declared;
+    if (!IsFileOfMultimediaType(declared->GetMultimediaType(), win::ExtensionOf(path).c_str(), declared->GetFam(),
+                                &cls)) {
+        return false;
+    }
+    const std::string content = MMExtIsOLEFromMMType(cls->GetMultimediaType()) ? ConvertToStorageFile(path) : path;
+    return !content.empty() && AllOrNothing(cls, [&] {
+        const auto instance = cls->NewMMDataInstance(content.c_str());
+        if (!instance) return false;
+        UpdateMinorType(instance);
+        return property->IsCollection() ? property->AddValueAsReference(instance)
+                                        : property->SetValueAsReference(instance);
+    });
+}
+
+// True when at least one was stored.
+bool StoreFiles(const std::vector<std::string>& paths, const SmartRef<PropertyInfo>& property) {
+    // It goes on also when a drag has the block already.
+    const DbUpdateScope update;
+    const CWaitCursor wait;
+    bool stored = false;
+    for (const std::string& path : paths) stored |= StoreFile(path, property);
+    return stored;
+}
+
+}  // namespace
+
+LRESULT CDiPropTree::OnDropFilesMessage(WPARAM wParam, LPARAM) {
+    const auto drop = reinterpret_cast<HDROP>(wParam);
+    const win::ScopeExit finish([&] { ::DragFinish(drop); });
+    CPoint point;
+    ::DragQueryPoint(drop, &point);
+    if (IsInstanceLevel(GetOwnerMode())) DropFileOnItem(drop, GetTreeCtrl().HitTest(point));
+    return 0;
+}
+
+void CDiPropTree::OnDropFiles(HDROP drop) {
+    if (DroppedFilePaths(drop).size() > 1) {
+        AppMessageBox(IDS_ONE_FILE_PER_PICTURE_VIEW);
+    } else {
+        DropFileOnItem(drop, GetSelectedItem());
+    }
+}
+
+void CDiPropTree::DropFileOnItem(HDROP drop, HTREEITEM item) {
+    const ODBBaseClassPtr object = GetItemObject(item);
+    if (!object || !InstanceDataEditable || DroppedFilePaths(drop).empty()) return;
+
+    const CallScope keepAlive(*this);
+    const auto property = object.As<PropertyInfo>();
+    if (const auto instance = object.As<DataInstance>()) {
+        DropFilesOnInstance(drop, item, instance);
+    } else if (property && property->IsMultimedia() && property->GetValue()) {
+        DropFilesOnProperty(drop, item, property);
+    } else {
+        ReportNothingAccepted(object);
+    }
+}
+
+void CDiPropTree::DropFilesOnInstance(HDROP drop, HTREEITEM item, const SmartRef<DataInstance>& instance) {
+    if (!IsSingleFile(drop, IDS_ONE_FILE_PER_INSTANCE, instance) || !DropMediaFiles(drop, instance)) return;
+    const auto name = instance->GetPropertyInfo(schema::kComponentName);
+    if (name && IsItemShown(this, item)) GetTreeCtrl().SetItemText(item, name->GetValueAsString().c_str());
+}
+
+void CDiPropTree::DropFilesOnProperty(HDROP drop, HTREEITEM item, const SmartRef<PropertyInfo>& property) {
+    const bool isCollection = property->IsCollection();
+    if (!isCollection && !IsSingleFile(drop, IDS_ONE_FILE_PER_REFERENCE, property)) return;
+    if (!FilesSuit(drop, *property)) {
+        AppMessageBox(IDS_DROPPED_FILE_TYPE_MISMATCH);
+        return;
+    }
+
+    // The item is brought up to date once, whichever of the files are taken.
+    const std::vector<std::string> paths = DroppedFilePaths(drop);
+    MutedItem muted(this, item);
+    const bool stored = StoreFiles(paths, property);
+    muted.Unmute();
+    if (!stored) return ReportNothingAccepted(property);
+    // A member is replaced in its collection, whose item has heard of that.
+    if (property->isSetMember() || !IsItemShown(this, item)) return;
+
+    if (!isCollection) {
+        GetTreeCtrl().SetItemText(item,
+                                  PropertyLabel(property->GetName(), win::ToLower(win::FileNameOf(paths.front()))));
+    }
+    OnValueChanged(item, property);
+}
