@@ -11,12 +11,10 @@
 #include "platform/playercore/host/Exports.h"
 #include "platform/playercore/host/Playback.h"
 #include "platform/playercore/host/Stage.h"
-#include "platform/playercore/properties/ValueText.h"
 #include "platform/playercore/store/ApplicationFiles.h"
 #include "platform/playercore/store/CacheFiles.h"
 #include "platform/playercore/store/WebPage.h"
 #include "platform/win/Paths.h"
-#include "platform/win/Registry.h"
 #include "platform/win/Text.h"
 
 namespace {
@@ -24,10 +22,8 @@ namespace {
 void ApplyDefaultBackgroundColor() {
     const KFScrnmgr* screen = core::Screen();
     KFGraphical* background = screen ? screen->Background() : nullptr;
-    const std::optional<COLORREF> colour =
-        core::ParseColor(win::ReadText(GetQuillonGeneralKey().Get(), kBackgroundColorValue).value_or(""));
-    if (!background || !colour) return;
-    background->SetInteger(prop::kBackgroundColor, *colour);
+    if (!background) return;
+    background->SetInteger(prop::kBackgroundColor, DefaultBackgroundColor());
     // The picture that the shell gives a new page would cover the colour.
     background->SetInteger(prop::kShowPicture, false);
 }

@@ -11,3 +11,6 @@ inline constexpr char kAppearanceValue[] = "Appearance Look and Feel";  // a pos
 // Each is made when it is missing, and empty when that fails.
 win::UniqueKey GetQuillonGeneralKey();
 win::UniqueKey GetQuillonHTTPKey();
+
+// The colour of new scenes: the stored one, or a middle grey.
+COLORREF DefaultBackgroundColor();

@@ -158,6 +158,8 @@ TEST_F(OpenScene, KeepsItsPalettesAndComesBackAfterTheStaticCache) {
 }
 
 TEST_F(OpenScene, DefaultAttributesColourTheNextScene) {
+    Activate(m_varo.Stage());
+    EXPECT_BECOMES(PixelAt(m_varo.Stage(), {400, 400}), RGB(160, 160, 160));
     m_varo.Pick({"Tools", "Default Attributes"});
     const HWND dialog = WaitForWindow("Default Attributes");
     EXPECT_EQ(win::ItemText(dialog, IDC_BACKGROUND_TEXT), "160,160,160");
@@ -179,4 +181,20 @@ TEST_F(OpenScene, DefaultAttributesColourTheNextScene) {
     m_varo.NewScene("Museum", "Garden");
     Activate(m_varo.Stage());
     EXPECT_BECOMES(PixelAt(m_varo.Stage(), {400, 400}), RGB(0, 128, 0));
+}
+
+TEST(RunningScene, IsStoppedAndSavedOnExit) {
+    {
+        VaroDriver varo;
+        varo.NewApplication("Museum");
+        varo.NewScene("Museum", "Lobby");
+        varo.PlaceObject({100, 100}, "Text", "Welcome");
+        varo.PickOnStage({100, 100}, {"File", "Run"});
+        WaitForWindow("(Running)");
+        EXPECT_FALSE(varo.IsEnabled({"File", "Save"}));
+        EXPECT_EQ(varo.Exit(/*saveAnswer=*/IDYES), 0u);
+    }
+    VaroDriver varo;
+    varo.OpenScene("Museum", "Lobby");
+    EXPECT_EQ(varo.SceneItems(), (Texts{"Default_Background", "Welcome"}));
 }

@@ -16,17 +16,8 @@ namespace {
 
 enum Page { kGeneralPage, kWidgetsPage };
 
-std::string StoredText(const char* name) {
-    return win::ReadText(GetQuillonGeneralKey().Get(), name).value_or("");
-}
-
 std::string ColorText(COLORREF colour) {
     return win::Format("%d,%d,%d", GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-std::string StoredBackgroundText() {
-    const std::optional<COLORREF> colour = core::ParseColor(StoredText(kBackgroundColorValue));
-    return colour ? ColorText(*colour) : LoadText(IDS_DEFAULT_BACKGROUND_COLOR).Str();
 }
 
 }  // namespace
@@ -43,10 +34,10 @@ CDefaultAttrDlg::CDefaultAttrDlg() : CDialog(IDD_DEFAULT_ATTRIBUTES) {}
 
 BOOL CDefaultAttrDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_appearance = std::atoi(StoredText(kAppearanceValue).c_str());
+    m_appearance = std::atoi(win::ReadText(GetQuillonGeneralKey().Get(), kAppearanceValue).value_or("").c_str());
     AddTabs();
     FillAppearances();
-    ::SetDlgItemText(m_hWnd, IDC_BACKGROUND_TEXT, StoredBackgroundText().c_str());
+    ::SetDlgItemText(m_hWnd, IDC_BACKGROUND_TEXT, ColorText(DefaultBackgroundColor()).c_str());
     ShowPage();
     return TRUE;
 }
