@@ -13,16 +13,12 @@
 #include "editor/dbupdate/instances/InstanceUpdates.h"
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/app/EditorApp.h"
+#include "editor/foundation/drop/DropState.h"
 #include "editor/foundation/shared/AppStartingCursor.h"
 #include "editor/foundation/shared/ObjectChecks.h"
 #include "platform/database/Database.h"
 
 namespace {
-
-SmartRef<FamilyData> FamilyOf(const ODBBaseClassPtr& familyOrClass) {
-    const auto cls = familyOrClass.As<ClassData>();
-    return cls ? cls->GetFam() : familyOrClass.As<FamilyData>();
-}
 
 // Whether a window of that kind looks different now that instance data have been locked or unlocked.
 bool ShowsInstanceLock(WindowMode mode) {

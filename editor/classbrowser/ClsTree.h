@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "editor/classbrowser/classtree/ClassTreeJobs.h"
-#include "editor/classbrowser/classtree/ClsTreeDropTarget.h"
+#include "editor/classbrowser/drop/ClsTreeDropTarget.h"
 #include "editor/foundation/views/BaseTree.h"
 
 class TabView;
@@ -44,7 +44,6 @@ private:
 
     int OnCreate(CREATESTRUCT* cs);
     void OnDeleteItem(NMHDR* header, LRESULT* result);
-    void OnMenuSelect(UINT id, UINT flags, HMENU menu);
     LRESULT OnMethodSaved(WPARAM, LPARAM);
 
     // ClsTreeNodes.cpp

@@ -1,21 +1,11 @@
 // The drag source and clipboard writer of a tree's caret item.
 #pragma once
 
-#include <windows.h>
+#include "editor/dbupdate/drag/DragHelper.h"
 
-#include "platform/database/hliptrs.h"
-
-class BaseTree;
-class COleDataSource;
-
-class CTreeDragHelper {
+class CTreeDragHelper : public CDragHelper {
 public:
-    CTreeDragHelper();
-    virtual ~CTreeDragHelper();
-
-    // The strip from which the item's image is cut.
-    void SetImageSource(HINSTANCE module, UINT bitmapId);
-    // Runs the whole drag with the database thread blocked. The picture view passes its pictures.
+    // Runs the whole drag with the database thread blocked. The picture view passes its pictures, which stay its own.
     void BeginDrag(BaseTree& tree, CLIPFORMAT format, HBITMAP bitmap = nullptr, HGLOBAL dib = nullptr,
                    HPALETTE palette = nullptr);
 
@@ -24,8 +14,4 @@ public:
     bool CachePayloadData(COleDataSource& source, BaseTree& tree, CLIPFORMAT format, bool callerHoldsBlock,
                           bool noBusyIndicator);
     bool CacheBitmapData(COleDataSource& source, BaseTree& tree, HBITMAP bitmap);
-
-    // Releases the references of the payload that is on the clipboard; the second, only if it refers to the object.
-    void ReleaseClipboardPayload(CLIPFORMAT format);
-    void ReleaseClipboardReferencing(CLIPFORMAT format, const ODBBaseClassPtr& object);
 };

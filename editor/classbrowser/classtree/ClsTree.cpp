@@ -18,7 +18,6 @@ IMPLEMENT_DYNCREATE(CClsTree, BaseTree)
 
 BEGIN_MESSAGE_MAP(CClsTree, BaseTree)
     ON_WM_CREATE()
-    ON_WM_MENUSELECT()
     ON_WM_DROPFILES()
     ON_MESSAGE(kMethodSavedMessage, OnMethodSaved)
     ON_NOTIFY_REFLECT(TVN_DELETEITEM, OnDeleteItem)
@@ -87,11 +86,6 @@ void CClsTree::OnDeleteItem(NMHDR* header, LRESULT* result) {
         TakePathBuffer(item).reset();
     }
     BaseTree::OnDeleteItem(header, result);
-}
-
-void CClsTree::OnMenuSelect(UINT id, UINT flags, HMENU menu) {
-    if (id != 0) m_dropTarget.SetDropCommand(id);
-    BaseTree::OnMenuSelect(id, flags, menu);
 }
 
 void CClsTree::OnUpdate(CView* /*sender*/, LPARAM hint, CObject* object) {

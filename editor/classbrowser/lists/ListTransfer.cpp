@@ -1,7 +1,5 @@
 #include "editor/classbrowser/lists/ListTransfer.h"
 
-#include "editor/classbrowser/ClassBrowserFrame.h"
-#include "editor/classbrowser/ClsTree.h"
 #include "editor/dbupdate/drag/ListDragHelper.h"
 #include "editor/dbupdate/drag/ListDropTarget.h"
 #include "editor/foundation/FoundationIds.h"
@@ -25,8 +23,7 @@ void ListTransfer::RegisterDropTarget() {
 }
 
 BaseTree* ListTransfer::GetOwnerTree() const {
-    const VAROClsW* frame = ClassBrowserOf(m_list);
-    return frame ? frame->GetClassTree() : nullptr;
+    return FindOwnerTree(m_list);
 }
 
 int ListTransfer::GetFirstSelected() const {
@@ -62,16 +59,5 @@ void ListTransfer::Paste() {
 }
 
 void ListTransfer::DragSelection(HBITMAP picture) {
-    m_activeDropTarget = nullptr;
     m_dragHelper->BeginDrag(GetOwnerTree(), m_list.GetListCtrl(), QuillonObjectFormat, picture);
-    m_activeDropTarget = nullptr;
-}
-
-void ListTransfer::OnUpdateDropCommand(CCmdUI* ui) {
-    if (m_activeDropTarget) m_activeDropTarget->OnUpdateDropCommand(ui);
-}
-
-LRESULT ListTransfer::OnDropMenuSelect(WPARAM wParam, LPARAM) {
-    m_dropTarget->SetDropCommand(LOWORD(wParam));
-    return 0;
 }

@@ -8,8 +8,6 @@
 #include <vector>
 
 class BaseTree;
-class CBaseDropTarget;
-class CCmdUI;
 class CListDragHelper;
 class CListDropTarget;
 class CListView;
@@ -18,8 +16,6 @@ class CListView;
 class ListTransfer {
 public:
     CListDragHelper& GetDragHelper() { return *m_dragHelper; }
-    // The target whose drop menu is open; it then decides the states of the drop commands.
-    void SetActiveDropTarget(CBaseDropTarget* target) { m_activeDropTarget = target; }
     // The class tree of the list's Class Browser.
     BaseTree* GetOwnerTree() const;
 
@@ -44,21 +40,8 @@ protected:
     // Without a picture the cursor shows the first item's image.
     void DragSelection(HBITMAP picture = nullptr);
 
-    void OnUpdateDropCommand(CCmdUI* ui);
-    LRESULT OnDropMenuSelect(WPARAM wParam, LPARAM lParam);
-
 private:
     CListView& m_list;
     std::unique_ptr<CListDragHelper> m_dragHelper;
     std::unique_ptr<CListDropTarget> m_dropTarget;
-    CBaseDropTarget* m_activeDropTarget = nullptr;
 };
-
-// The entries that each list's message map needs for the drop menu.
-#define ON_DROP_MENU()                                           \
-    ON_MESSAGE(WM_MENUSELECT, OnDropMenuSelect)                  \
-    ON_UPDATE_COMMAND_UI(ID_DROP_COPY, OnUpdateDropCommand)      \
-    ON_UPDATE_COMMAND_UI(ID_DROP_MOVE, OnUpdateDropCommand)      \
-    ON_UPDATE_COMMAND_UI(ID_DROP_REFERENCE, OnUpdateDropCommand) \
-    ON_UPDATE_COMMAND_UI(ID_DROP_CANCEL, OnUpdateDropCommand)    \
-    ON_UPDATE_COMMAND_UI(ID_DROP_COPY_INHERIT, OnUpdateDropCommand)

@@ -43,7 +43,6 @@ BEGIN_MESSAGE_MAP(CPropList, CBaseList)
     ON_UPDATE_COMMAND_UI_RANGE(ID_EDIT_COPY, ID_EDIT_PASTE, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(ID_DELETE_ITEM, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(ID_INVERT_SELECTION, OnUpdateCommand)
-    ON_DROP_MENU()
 END_MESSAGE_MAP()
 
 CPropList::CPropList() : ListTransfer(*this, Content::Instances) {

@@ -60,7 +60,6 @@ BEGIN_MESSAGE_MAP(CQueryList, CListView)
     ON_UPDATE_COMMAND_UI_RANGE(ID_QUERY_DUPLICATE, ID_QUERY_CUT, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_EDIT_COPY, ID_EDIT_PASTE, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(ID_DELETE_ITEM, OnUpdateCommand)
-    ON_DROP_MENU()
 END_MESSAGE_MAP()
 
 CQueryList::CQueryList() : ListTransfer(*this, Content::Queries) {}

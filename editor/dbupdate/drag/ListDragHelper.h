@@ -1,20 +1,15 @@
 // The drag source and clipboard writer of a list's selected items.
 #pragma once
 
-#include <windows.h>
+#include "editor/dbupdate/drag/DragHelper.h"
 
-#include "platform/database/hliptrs.h"
-
-class BaseTree;
 class CListCtrl;
-class COleDataSource;
 
 enum class ListKind { Objects, Queries };
 
-class CListDragHelper {
+class CListDragHelper : public CDragHelper {
 public:
-    explicit CListDragHelper(ListKind kind);
-    virtual ~CListDragHelper();
+    explicit CListDragHelper(ListKind kind) : m_kind(kind) {}
 
     // Runs the whole drag with the database thread blocked. `owner` is the class tree.
     void BeginDrag(BaseTree* owner, CListCtrl& list, CLIPFORMAT format, HBITMAP bitmap = nullptr);
@@ -24,7 +19,13 @@ public:
     bool CachePayloadData(COleDataSource& source, CListCtrl& list, CLIPFORMAT format, bool callerHoldsBlock);
     bool CacheBitmapData(COleDataSource& source, CListCtrl& list, HBITMAP bitmap);
 
-    // Releases the references of the payload that is on the clipboard; the second, only if it refers to the object.
-    void ReleaseClipboardPayload(CLIPFORMAT format);
-    void ReleaseClipboardReferencing(CLIPFORMAT format, const ODBBaseClassPtr& object);
+private:
+    bool CacheSelection(COleDataSource& source, BaseTree* owner, CListCtrl& list, CLIPFORMAT format);
+
+    ListKind m_kind;
 };
+
+// The class tree of the Class Browser that holds the list; null in any other window.
+BaseTree* FindOwnerTree(const CWnd& list);
+// The part of an item that counts in a drag: an object's label, or the whole of a query. Empty for kNoListIndex.
+CRect GetDragRectOfItem(const CListCtrl& list, int index, ListKind kind);

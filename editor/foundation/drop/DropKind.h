@@ -18,8 +18,10 @@ enum class DropKind : int {
     Files = 10,
 };
 
-constexpr int kDropSourceKinds = 11;
-constexpr int kDropTargetKinds = 8;
+// Whether a source of that kind is a database item, which a payload describes.
+constexpr bool HasPayload(DropKind source) {
+    return source > DropKind::None && source < DropKind::Bitmap;
+}
 
 constexpr DropKind DropKindOfObject(ObjectKind kind) {
     switch (kind) {

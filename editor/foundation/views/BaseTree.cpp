@@ -28,11 +28,6 @@ BEGIN_MESSAGE_MAP(BaseTree, CTreeView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditCommand)
     ON_UPDATE_COMMAND_UI(ID_DELETE_ITEM, OnUpdateEditCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_EXPAND_ALL, ID_COLLAPSE_ALL, OnUpdateEditCommand)
-    ON_UPDATE_COMMAND_UI(ID_DROP_COPY, OnUpdateDropCommand)
-    ON_UPDATE_COMMAND_UI(ID_DROP_MOVE, OnUpdateDropCommand)
-    ON_UPDATE_COMMAND_UI(ID_DROP_REFERENCE, OnUpdateDropCommand)
-    ON_UPDATE_COMMAND_UI(ID_DROP_CANCEL, OnUpdateDropCommand)
-    ON_UPDATE_COMMAND_UI(ID_DROP_COPY_INHERIT, OnUpdateDropCommand)
     ON_COMMAND_RANGE(ID_SCENE_DROP_FIRST, ID_SCENE_DROP_LAST, OnSceneDropChoice)
     ON_COMMAND_RANGE(ID_WIDGET_FIRST, ID_WIDGET_LAST, OnAssociateWidget)
     ON_UPDATE_COMMAND_UI_RANGE(ID_WIDGET_FIRST, ID_WIDGET_LAST, OnUpdateWidgetCommand)
@@ -117,10 +112,8 @@ void BaseTree::OnBeginDrag(NMHDR* header, LRESULT* result) {
     *result = 0;
     StartRightClickSelection(reinterpret_cast<NMTREEVIEW*>(header)->itemNew.hItem);
     if (GetSelectedItem()) {
-        m_activeDropTarget = nullptr;
         GetDragHelper().SetImageSource(win::ThisModule(), IDB_ITEM_IMAGES);
         GetDragHelper().BeginDrag(*this, QuillonObjectFormat);
-        m_activeDropTarget = nullptr;
     }
     // A move has deleted the item, and then there is nothing left to report.
     EndRightClickSelect();

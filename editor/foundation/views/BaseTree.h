@@ -18,7 +18,6 @@
 #include "platform/classlib/views/TreeView.h"
 #include "platform/database/DBThrd.h"
 
-class CBaseDropTarget;
 class CTreeDragHelper;
 class PrintJob;
 
@@ -116,8 +115,6 @@ class BaseTree : public CTreeView {
     // `remove` asks and deletes. What it has deleted leaves only its text and picture; otherwise the cut is a copy.
     void CutCaretItem(const std::function<bool()>& remove);
     CTreeDragHelper& GetDragHelper();
-    // The target whose drop menu is open; it then decides the states of the drop commands.
-    void SetActiveDropTarget(CBaseDropTarget* target) { m_activeDropTarget = target; }
 
     // Each runs the print dialog and then the job.
     void PrintWindow() { RunPrintCommand(PrintMode::WindowTree); }
@@ -166,7 +163,6 @@ private:
     void ReleaseItemObject(HTREEITEM item, ItemData data);
     void PutCaretItemOnClipboard(const std::function<bool()>& remove, bool noBusyIndicator);
     bool CanPaste();
-    void OnUpdateDropCommand(CCmdUI* ui);
     void OnUpdateWidgetCommand(CCmdUI* ui) { ui->Enable(); }
     void OnAssociateWidget(UINT command);
     void OnSceneDropChoice(UINT command);
@@ -177,7 +173,6 @@ private:
     TreeMode m_treeMode = TreeMode::None;
     CString m_caretText;
     std::unique_ptr<CTreeDragHelper> m_dragHelper;
-    CBaseDropTarget* m_activeDropTarget = nullptr;
     std::optional<CDefaultProperty> m_defaultProperty;  // of the widget that was chosen for a drop last
     CImageList m_itemImages;
     CImageList m_stateImages;

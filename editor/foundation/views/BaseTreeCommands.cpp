@@ -2,7 +2,6 @@
 #include "editor/dbupdate/TreeDragHelper.h"
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/app/EditorState.h"
-#include "editor/foundation/drop/BaseDropTarget.h"
 #include "editor/foundation/shared/Clipboard.h"
 #include "editor/foundation/shared/ObjectChecks.h"
 #include "editor/foundation/views/BaseTree.h"
@@ -92,10 +91,6 @@ bool BaseTree::CanPaste() {
         target = parent ? ObjectOf(SafeGetItemData(parent)) : m_rootObject;
     }
     return ClassDefinitionsEditable && !IsClassBuilt(target) && ClipboardHasPastableData();
-}
-
-void BaseTree::OnUpdateDropCommand(CCmdUI* ui) {
-    if (m_activeDropTarget) m_activeDropTarget->OnUpdateDropCommand(ui);
 }
 
 void BaseTree::OnAssociateWidget(UINT command) {

@@ -3,12 +3,13 @@
 
 #include "editor/dbupdate/drag/TreeDropTarget.h"
 
-enum class DropTargetMode { Tree, Picture };
-
 class CDibDropTarget : public CTreeDropTarget {
 public:
-    explicit CDibDropTarget(DropTargetMode mode = DropTargetMode::Tree) : m_targetMode(mode) {}
+    using CTreeDropTarget::CTreeDropTarget;
 
 private:
-    DropTargetMode m_targetMode;
+    bool EvaluateDropAt(CWnd& view, CPoint point, const COleDataObject& data) override;
+    CRect GetFeedbackRect(CWnd& view, CPoint point) override;
+    void OnDropCopy(CWnd& view, const DroppedData& data, bool blockHeld) override;
+    void OnDropMove(CWnd& view, const DroppedData& data, bool blockHeld) override;
 };

@@ -32,17 +32,12 @@ BEGIN_MESSAGE_MAP(DibView, CScrollView)
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
-    ON_WM_MENUSELECT()
     ON_WM_DROPFILES()
-    ON_UPDATE_COMMAND_UI(ID_DROP_COPY, OnUpdateDropCommand)
-    ON_UPDATE_COMMAND_UI(ID_DROP_MOVE, OnUpdateDropCommand)
-    ON_UPDATE_COMMAND_UI(ID_DROP_REFERENCE, OnUpdateDropCommand)
-    ON_UPDATE_COMMAND_UI(ID_DROP_CANCEL, OnUpdateDropCommand)
 END_MESSAGE_MAP()
 
 DibView::DibView()
     : m_dragHelper(std::make_unique<CTreeDragHelper>()),
-      m_dropTarget(std::make_unique<CDibDropTarget>(DropTargetMode::Picture)) {
+      m_dropTarget(std::make_unique<CDibDropTarget>(DropTargetMode::PictureView)) {
     ::OutputDebugString("DibView::DibView()\r\n");
 }
 
@@ -143,24 +138,13 @@ void DibView::DragPictureAt(CPoint point) {
     const win::UniqueGlobal dib = CopyGlobalMemory(m_dib.Get());
     const win::UniquePalette palette = CopyPalette(m_palette);
     const win::UniqueBitmap bitmap = DibToDdb(*win::LockedGlobal(m_dib.Get()).As<BITMAPINFO>(), m_palette);
-    m_activeDropTarget = nullptr;
     m_dragHelper->SetImageSource(AfxGetResourceHandle(), IDB_ITEM_IMAGES);
     m_dragHelper->BeginDrag(*tree, QuillonObjectFormat, bitmap.Get(), dib.Get(), palette.Get());
-    m_activeDropTarget = nullptr;
 }
 
 void DibView::OnLButtonDblClk(UINT, CPoint) {
     BaseTree* tree = GetOwnerTree();
     if (const ODBBaseClassPtr object = tree ? tree->GetSelectedObject() : nullptr) tree->FetchObjectItems(object);
-}
-
-void DibView::OnMenuSelect(UINT id, UINT, HMENU) {
-    if (id != 0) m_dropTarget->SetDropCommand(id);
-    Default();
-}
-
-void DibView::OnUpdateDropCommand(CCmdUI* ui) {
-    if (m_activeDropTarget) m_activeDropTarget->OnUpdateDropCommand(ui);
 }
 
 void DibView::OnDropFiles(HDROP drop) {

@@ -23,9 +23,6 @@ class DibView : public CScrollView {
     bool HasPicture() const { return static_cast<bool>(m_dib); }
     BaseTree* GetOwnerTree() const;
 
-    // The target whose drop menu is open; it then decides the states of the drop commands.
-    void SetActiveDropTarget(CBaseDropTarget* target) { m_activeDropTarget = target; }
-
     BOOL Create(const char* className, const char* title, DWORD style, const RECT& rect, CWnd* parent, UINT id,
                 CCreateContext* context = nullptr) override;
     void OnInitialUpdate() override;
@@ -40,8 +37,6 @@ private:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
-    void OnMenuSelect(UINT id, UINT flags, HMENU menu);
-    void OnUpdateDropCommand(CCmdUI* ui);
     void OnDropFiles(HDROP drop);
 
     CRect GetPictureRect() const;
@@ -55,5 +50,4 @@ private:
     BaseTree* m_owner = nullptr;
     std::unique_ptr<CTreeDragHelper> m_dragHelper;
     std::unique_ptr<CDibDropTarget> m_dropTarget;
-    CBaseDropTarget* m_activeDropTarget = nullptr;
 };

@@ -37,11 +37,7 @@ int CDiPropTree::OnCreate(CREATESTRUCT* cs) {
 }
 
 void CDiPropTree::OnMenuSelect(UINT id, UINT flags, HMENU menu) {
-    if (IsWidgetCommand(id)) {
-        m_lastMenuCommand = id;
-    } else if (id != 0) {
-        m_dropTarget->SetDropCommand(id);
-    }
+    if (IsWidgetCommand(id)) m_lastMenuCommand = id;
     BasePropTree::OnMenuSelect(id, flags, menu);
 }
 
@@ -101,5 +97,5 @@ void CDiPropTree::OnEditDelete() {
 
 void CDiPropTree::OnEditPaste() {
     const CallScope keepAlive(*this);
-    if (GetFetchMode() != FetchMode::Applications) m_dropTarget->Paste(*this, GetSelectedItem());
+    m_dropTarget->Paste(*this, GetSelectedItem());
 }
