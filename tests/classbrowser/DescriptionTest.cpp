@@ -196,3 +196,22 @@ TEST_F(Descriptions, ABuiltClassIsReadOnly) {
     EXPECT_EQ(Shown(), "<No description>");
     EXPECT_FALSE(IsEnabled(ID_DELETE_ITEM));
 }
+
+TEST_F(Descriptions, APressOnTheSelectionFollowedByAMoveDragsIt) {
+    Focus();
+    Select(0, 3);
+    const POINT onSelection{12, 6};
+    const LPARAM position = MAKELPARAM(onSelection.x, onSelection.y);
+    const Question saving;
+    test::RunBeside([&, editor = Description(), to = EmptySpace()] {
+        // No pointer is quick enough for the press timer, so the button is held elsewhere and the editor is told.
+        test::MoveTo(test::Centre(test::ScreenRect(m_browser->GetStatusBar().m_hWnd)));
+        test::ButtonDown();
+        ::PostMessage(editor, WM_LBUTTONDOWN, MK_LBUTTON, position);
+        ::PostMessage(editor, WM_MOUSEMOVE, MK_LBUTTON, position);
+        test::GlideTo(to);
+        test::ButtonUp();
+        EXPECT_NE(saving.Text(), "");
+    });
+    EXPECT_EQ(Shown(), "one two") << "the selection was dropped on itself";
+}
