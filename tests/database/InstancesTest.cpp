@@ -131,6 +131,32 @@ TEST_F(Instances, CopiesGoByPropertyNameAndReachTheTargetWithUpdate) {
     EXPECT_EQ(Class("To")->GetInstances(/*ownOnly=*/false)->Count(), 1);
 }
 
+TEST_F(Instances, KeepTheirValuesWhenAPropertyAddedAfterTheBuildGetsOtherLimits) {
+    const auto cls = Build("Item", {});
+    PropertyDefinition code = Field("Code", "String");
+    PropertyDefinition price = Field("Price", "Decimal");
+    const auto codeProperty = cls->AddNewProperty();
+    const auto priceProperty = cls->AddNewProperty();
+    ASSERT_TRUE(codeProperty->ModifyProperty(PropertyChange::All, code));
+    ASSERT_TRUE(priceProperty->ModifyProperty(PropertyChange::All, price));
+    const Instance first = Store(cls, {{"Code", "abcd"}, {"Price", "1.5"}});
+    const Instance second = Store(cls, {{"Code", "efgh"}, {"Price", "1.5"}});
+
+    code.size = 3;
+    EXPECT_FAILS(codeProperty->ModifyProperty(PropertyChange::All, code), "longer than 3");
+    code.size = 10;
+    code.unique = true;
+    EXPECT_TRUE(codeProperty->ModifyProperty(PropertyChange::All, code));
+    EXPECT_EQ(Get(first, "Code"), "abcd");
+    EXPECT_FAILS(Set(second, "Code", "abcd"), "unique");
+
+    price.scale = 2;
+    EXPECT_TRUE(priceProperty->ModifyProperty(PropertyChange::All, price));
+    price.unique = true;
+    EXPECT_FAILS(priceProperty->ModifyProperty(PropertyChange::All, price), "share a value");
+    EXPECT_EQ(Get(second, "Price"), "1.50");
+}
+
 }  // namespace
 
 TEST_F(Instances, TheFirstOfABranchAreThoseStoredFirst) {

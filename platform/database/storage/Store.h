@@ -70,6 +70,8 @@ public:
     void WriteValue(Slot slot, const ValueEdit& edit, bool unique);
     void PutCell(Slot slot, const Cell& cell, bool unique);
     bool IsValueTaken(Slot except, const Scalar& value);
+    // Of all instances.
+    std::vector<std::pair<Slot, Cell>> ReadValuesOf(Id property);
     // From the class's own instances.
     void DeleteValues(Id classId, Id property);
 

@@ -107,6 +107,14 @@ bool Store::IsValueTaken(Slot except, const Scalar& value) {
                                 except.property, value, except.owner) != 0;
 }
 
+std::vector<std::pair<Slot, Cell>> Store::ReadValuesOf(Id property) {
+    std::vector<std::pair<Slot, Cell>> cells;
+    Statement row(m_connection, "SELECT owner, position, value, is_reference FROM value WHERE property = ? AND owner <> ?",
+                  property, kDefinitionOwner);
+    while (row.Step()) cells.emplace_back(Slot{row.Integer(0), property}, ReadCell(row, 1));
+    return cells;
+}
+
 void Store::DeleteValues(Id classId, Id property) {
     m_connection.Run("DELETE FROM value WHERE owner IN (SELECT id FROM instance WHERE class = ?) AND property = ?",
                      classId, property);

@@ -4,10 +4,25 @@
 namespace odb {
 namespace {
 
-// Whether the values that instances have are still right after the change.
+// Whether the values that instances have are still of the property's type after the change.
 bool KeepsValues(const PropertyRecord& before, const PropertyRecord& after) {
-    return before.typeName == after.typeName && before.isClassProperty == after.isClassProperty &&
-           before.unique == after.unique && before.size == after.size && before.scale == after.scale;
+    return before.typeName == after.typeName && before.isClassProperty == after.isClassProperty;
+}
+
+// Writes the instances' values again under a new size, scale or uniqueness. Throws when one of them does not fit.
+void RefitValues(DatabaseImpl& database, const PropertyEntry& property) {
+    Store& store = database.Storage();
+    for (auto& [slot, cell] : store.ReadValuesOf(property.id)) {
+        if (property.type.code == DbType::Decimal) {
+            const ValueText& texts = database.Texts();
+            cell.value = texts.ParseScalar(texts.Format(cell.value, DbType::Decimal), property.type);
+        }
+        database.CheckValue(cell.value, property.type);
+        if (property.IsKey() && store.IsValueTaken(slot, cell.value)) {
+            throw ErrorInfo("The property " + Quoted(property.name) + " cannot be unique: two objects share a value.");
+        }
+        store.PutCell(slot, cell, property.IsKey());
+    }
 }
 
 }  // namespace
@@ -119,6 +134,8 @@ void PropertyImpl::Redefine(PropertyRecord record, bool renameOnly) {
     if (before.owner->built && !KeepsValues(before, record)) m_db.Storage().DeleteProperty(record.id);
     m_db.Storage().Put(record);
     m_db.DropCaches();
+    const bool limitsChanged = record.size != before.size || record.scale != before.scale || record.unique != before.unique;
+    if (before.owner->built && limitsChanged) RefitValues(m_db, Entry());
     if (renamed) RaiseOnProperty(m_db, record.id, DbEvent::Renamed, record.name);
     if (!renameOnly) RaiseOnProperty(m_db, record.id, DbEvent::PropertyChanged);
 }
