@@ -147,6 +147,68 @@ TEST_F(Durability, AFullDiskAtAnyWriteLeavesFileAndObjectsInAgreement) {
     EXPECT_EQ(SceneNamesInFile(), (Texts{"new", "added"}));
 }
 
+TEST_F(Durability, WatchersHearThatAFailedCommitUndidWhatTheyWereTold) {
+    const auto cls = Build("Item", {Field("Name", "String")});
+    const auto spare = Define("Spare", {Field("Size", "Integer")});
+    const auto size = spare->GetProperties(/*inherited=*/false, kInstanceProperty)->At(0);
+    const auto method = cls->AddNewMethod(kInstanceMethod);
+    const Instance item = Store(cls, {{"Name", "old"}});
+    const Instance added = cls->NewDataInstance();
+    Watch(User(), "family");
+    Watch(cls, "class");
+    Watch(spare, "spare");
+    Watch(size, "size");
+    Watch(method, "method");
+    Watch(item, "item");
+    Watch(item->GetPropertyInfo("Name"), "name");
+    Watch(added, "added");
+
+    const struct {
+        std::function<void()> write;
+        Texts retracted;
+    } cases[] = {
+        {[&] { Set(item, "Name", "new") && Set(item, "Name", "newer"); }, {"item:3:old", "name:25"}},
+        {[&] { added->Add(); }, {"added:13"}},
+        {[&] { item->Erase(); }, {"class:12"}},
+        {[&] { added->Add() == 0 && added->Erase(); }, {"added:13"}},
+        {[&] { cls->UnBuildClass(); }, {"class:30", "item:18", "added:18", "class:18"}},
+        {[&] { cls->DeleteMethod(method); }, {"class:14", "class:15"}},
+        {[&] { spare->DeleteProperty(size); }, {"spare:19"}},
+        {[&] { User()->DeleteClass(spare); }, {"family:8", "spare:19"}},
+        {[&] { Watch(Class(User()->NewClass()), "new"); }, {"new:9"}},
+    };
+    for (const auto& c : cases) {
+        LogicalTransaction transaction(*db);
+        c.write();
+        EXPECT_NE(TakeEvents(), Texts{});
+        const WriteInterceptor disk([](int) { return true; });
+        EXPECT_FAILS(transaction.End(), "full");
+        const Texts events = TakeEvents();
+        EXPECT_TRUE(std::ranges::is_permutation(events, c.retracted)) << testing::PrintToString(events);
+    }
+}
+
+TEST_F(Durability, ContentIsReadOnlyWhenItIsAskedFor) {
+    // With the middle of the file wiped out, whatever reads the content fails.
+    constexpr std::size_t kContentSize = 4 << 20;
+    const std::string file = test::WriteTempFile("film.avi", std::string(kContentSize, 'x'));
+    const Instance scene = Store(Scenes(), {{"Name", "s"}});
+    scene->GetPropertyInfo(schema::kSdt)->SetValueAsReference(Media("Video")->NewMMDataInstance(file.c_str()));
+    db->Close();
+    std::string bytes = test::FileContent(path);
+    std::fill_n(bytes.begin() + bytes.size() / 2, kContentSize / 4, '\0');
+    path = test::WriteTempFile("holed.vdb", bytes);
+    Reopen();
+
+    EXPECT_EQ(Names(Media("Video")->NewQuery("ComponentName ~= nil")->GetInstances()), Texts{"film.avi"});
+    const Instance film = db->FindInstance(scene->GetOID())->GetPropertyInfo(schema::kSdt)->GetDataInstance_of_Value();
+    ASSERT_TRUE(film && film->GetAllValues());
+    EXPECT_STREQ(film->GetMMFileName(), "film.avi");
+    EXPECT_STREQ(film->GetMMMinorType(), MMExtGetMinorType("VIDEO", "avi"));
+    EXPECT_TRUE(Set(film, schema::kComponentName, "renamed"));
+    EXPECT_FAILS(film->GetMMhDIB(), "damaged");
+}
+
 TEST_F(Durability, AProcessKilledAtAnyWriteLeavesAllOfItsTransactionOrNone) {
     const Texts before{"old", "old"};
     for (const std::string& name : before) Store(Scenes(), {{"Name", name}, {"Description", std::string(3000, 'x')}});

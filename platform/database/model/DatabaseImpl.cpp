@@ -1,5 +1,6 @@
 #include "platform/database/model/DatabaseImpl.h"
 
+#include "platform/database/model/Retraction.h"
 #include "platform/database/model/Snapshots.h"
 #include "platform/database/model/classes/ClassImpl.h"
 #include "platform/database/model/classes/FamilyImpl.h"
@@ -38,12 +39,25 @@ bool DbSavepoint::Commit() {
 namespace odb {
 
 DatabaseImpl::Call::~Call() {
-    if (--m_database.m_callDepth > 0) return;
-    m_database.m_retiredSchemas.clear();
-    if (!m_database.m_transactions || m_database.m_transactions->InSavepoint()) return;
-    Notifier::Events events = m_database.m_notifier.TakeDue();
+    const bool due = m_database.m_callDepth == 1 && m_database.m_transactions && !m_database.Scopes().InSavepoint();
+    // The caller has yet to read why its writes were lost, whatever calls fail while they are retracted.
+    std::optional<ErrorInfo> loss;
+    if (due && !m_database.m_undone.empty() && HLI_GetErrorInfo()) loss = *HLI_GetErrorInfo();
+    Notifier::Events events = due ? m_database.TakeDueEvents() : Notifier::Events{};
+    if (--m_database.m_callDepth == 0) m_database.m_retiredSchemas.clear();
     m_lock.unlock();
     if (!events.empty()) m_database.m_notifier.Deliver(std::move(events));
+    if (loss) HLI_SetErrorInfo(*loss);
+}
+
+Notifier::Events DatabaseImpl::TakeDueEvents() {
+    if (m_transactions->AwaitsCommit() && !m_notifier.Held().empty()) {
+        m_transactions->OnOutcome([this, told = m_notifier.Held()](bool kept) {
+            if (!kept) m_undone.insert(m_undone.end(), told.rbegin(), told.rend());
+        });
+    }
+    if (!m_undone.empty()) Retract(*this, std::exchange(m_undone, {}));
+    return m_notifier.TakeDue();
 }
 
 DatabaseImpl::DatabaseImpl(const std::string& path, const std::string& name)
@@ -70,6 +84,7 @@ void DatabaseImpl::Close() {
     const LayerLock lock;
     Reporting([&] { m_transactions->EndAll(); });
     m_notifier.Close();
+    m_undone.clear();
     DropCaches();
     m_transactions.reset();
     m_store.reset();

@@ -163,6 +163,7 @@ private:
 
     ~DatabaseImpl() override = default;
     void RequireOpen() const;
+    Notifier::Events TakeDueEvents();
     template <class Impl, class Entry>
     SmartRef<Impl> Shared(const Entry& entry);
     const ClassEntry& ClassOfStored(Id classId);
@@ -174,6 +175,7 @@ private:
     std::shared_ptr<const Catalog> m_schema;
     std::vector<std::shared_ptr<const Catalog>> m_retiredSchemas;
     Notifier m_notifier;
+    Notifier::Events m_undone;  // sent out for writes that have since been lost; newest first
     std::optional<Transactions> m_transactions;
     std::uint64_t m_epoch = 1;
     int m_callDepth = 0;

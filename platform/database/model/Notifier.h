@@ -55,7 +55,7 @@ public:
         }
     }
 
-    std::size_t HeldCount() const { return m_held.size(); }
+    const Events& Held() const { return m_held; }
     void DropHeld(std::size_t keep);
 
     // What the caller is to deliver. On another thread that is nothing: the events wait for the timer.

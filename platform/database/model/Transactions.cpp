@@ -42,7 +42,7 @@ void Transactions::EndAll() {
 }
 
 int Transactions::OpenSavepoint() {
-    m_savepoints.push_back({NextToken(m_lastToken), m_outcomes.size(), m_notifier.HeldCount()});
+    m_savepoints.push_back({NextToken(m_lastToken), m_outcomes.size(), m_notifier.Held().size()});
     return m_lastToken;
 }
 

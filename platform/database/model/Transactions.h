@@ -26,6 +26,7 @@ public:
     void Commit(int token);
     void RollBack(int token) noexcept;
     bool InSavepoint() const { return !m_savepoints.empty(); }
+    bool AwaitsCommit() const { return m_begun; }
 
     // Before each write to the store, inside a savepoint.
     void PrepareWrite();

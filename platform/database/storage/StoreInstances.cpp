@@ -109,8 +109,9 @@ bool Store::IsValueTaken(Slot except, const Scalar& value) {
 
 std::vector<std::pair<Slot, Cell>> Store::ReadValuesOf(Id property) {
     std::vector<std::pair<Slot, Cell>> cells;
-    Statement row(m_connection, "SELECT owner, position, value, is_reference FROM value WHERE property = ? AND owner <> ?",
-                  property, kDefinitionOwner);
+    Statement row(m_connection,
+                  "SELECT owner, position, value, is_reference FROM value WHERE property = ? AND owner <> ?", property,
+                  kDefinitionOwner);
     while (row.Step()) cells.emplace_back(Slot{row.Integer(0), property}, ReadCell(row, 1));
     return cells;
 }

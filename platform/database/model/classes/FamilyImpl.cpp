@@ -32,6 +32,12 @@ void RequireFreeClassName(const FamilyEntry& family, std::string_view name) {
     }
 }
 
+void RaiseClassAdded(DatabaseImpl& database, const ClassEntry& cls) {
+    const ODBBaseClassPtr parent =
+        cls.supers.empty() ? ODBBaseClassPtr(database.ObjectFor(*cls.family)) : database.ObjectFor(*cls.supers.front());
+    database.Events().Raise(*parent, DbEvent::ClassAdded, ODBBaseClassPtr(database.ObjectFor(cls)));
+}
+
 SmartRef<KeyedCollection<ClassData>> FamilyImpl::GetAllClasses() {
     return m_db.Read([&] { return KeyedSnapshot<ClassData>::Of(m_db, Entry().classes); });
 }
@@ -120,8 +126,7 @@ const ClassEntry& FamilyImpl::AddClass(const ClassEntry* source, std::vector<Id>
     m_db.DropCaches();
 
     const ClassEntry& added = *m_db.Schema()->Find<ClassEntry>(record.id);
-    const ODBBaseClassPtr parent = added.supers.empty() ? ODBBaseClassPtr(this) : m_db.ObjectFor(*added.supers.front());
-    m_db.Events().Raise(*parent, DbEvent::ClassAdded, ODBBaseClassPtr(m_db.ObjectFor(added)));
+    RaiseClassAdded(m_db, added);
     return added;
 }
 

@@ -38,5 +38,7 @@ const ClassEntry& ClassNamed(const FamilyEntry& family, const char* name);
 void RequireChangeable(const FamilyEntry& family);
 
 void RequireFreeClassName(const FamilyEntry& family, std::string_view name);
+// Fires on the first superclass, else on the family.
+void RaiseClassAdded(DatabaseImpl& database, const ClassEntry& cls);
 
 }  // namespace odb

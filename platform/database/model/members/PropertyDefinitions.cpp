@@ -134,7 +134,8 @@ void PropertyImpl::Redefine(PropertyRecord record, bool renameOnly) {
     if (before.owner->built && !KeepsValues(before, record)) m_db.Storage().DeleteProperty(record.id);
     m_db.Storage().Put(record);
     m_db.DropCaches();
-    const bool limitsChanged = record.size != before.size || record.scale != before.scale || record.unique != before.unique;
+    const bool limitsChanged =
+        record.size != before.size || record.scale != before.scale || record.unique != before.unique;
     if (before.owner->built && limitsChanged) RefitValues(m_db, Entry());
     if (renamed) RaiseOnProperty(m_db, record.id, DbEvent::Renamed, record.name);
     if (!renameOnly) RaiseOnProperty(m_db, record.id, DbEvent::PropertyChanged);
