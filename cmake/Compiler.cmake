@@ -24,7 +24,6 @@ if(NOT VARO_SYMBOLS)
 endif()
 # A library exports its own code, not that of the static libraries inside it.
 add_link_options(LINKER:--exclude-libs,ALL LINKER:--no-insert-timestamp)
-add_link_options(LINKER:--warn-unresolved-symbols LINKER:--noinhibit-exec)
 
 string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -lcomctl32 -lshlwapi -lversion -lwinmm -lmsimg32")
 
