@@ -53,6 +53,11 @@ win::Bytes StubContentBlock(win::ByteView content) {
     return block.Data();
 }
 
+// No terminator is stored: the stub reads to the end of the block, or to the first zero.
+win::ByteView StubArgumentBlock(std::string_view objectId) {
+    return win::AsBytes(objectId);
+}
+
 // Empty for a file that can be used.
 std::string FailedIconStep(const IconFile& icon) {
     switch (icon.Fault()) {
@@ -95,7 +100,7 @@ bool UpdateStubResources(const std::string& target, const char* iconPath, std::s
                          win::ByteView content) {
     ResourceUpdate update(target);
     return Traced(update.IsOpen(), "BeginUpdateResource") && (!iconPath || ReplaceIcon(update, iconPath)) &&
-           Traced(update.Put(RT_RCDATA, IDR_STUB_ARGUMENT, win::AsBytes(objectId)), "UpdateResource-data") &&
+           Traced(update.Put(RT_RCDATA, IDR_STUB_ARGUMENT, StubArgumentBlock(objectId)), "UpdateResource-data") &&
            Traced(update.Put(RT_RCDATA, IDR_STUB_CONTENT, StubContentBlock(content)), "UpdateResource-data") &&
            Traced(update.Commit(), "EndUpdateResource");
 }
@@ -129,7 +134,7 @@ bool PatchPlaceholderBlocks(const std::string& target, std::string_view objectId
     std::optional<win::Bytes> image = LoadFileIntoData(target);
     return image && objectId.size() <= kLongestPatchedObjectId &&
            FillPlaceholder(*image, kContentMarker, StubContentBlock(content)) &&
-           FillPlaceholder(*image, kArgumentMarker, win::AsBytes(objectId)) && WriteWholeFile(target, *image);
+           FillPlaceholder(*image, kArgumentMarker, StubArgumentBlock(objectId)) && WriteWholeFile(target, *image);
 }
 
 std::span<BYTE> FindBlock(std::span<BYTE> image, win::ByteView marker) {

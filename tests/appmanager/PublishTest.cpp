@@ -1,0 +1,78 @@
+// Publish Web Application, and what its dialog proposes and refuses.
+#include "editor/appmanager/publishing/ServerName.h"
+#include "platform/playercore/QuillonDoc.h"
+#include "platform/playercore/RegistryKeys.h"
+#include "platform/win/Files.h"
+#include "platform/win/Registry.h"
+#include "platform/win/Text.h"
+#include "tests/appmanager/ManagerTest.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Screenshot.h"
+
+using namespace test;
+
+namespace {
+
+class Publish : public ManagerTest {
+protected:
+    void SetUp() override {
+        ManagerTest::SetUp();
+        AddApplication("Shop", {"Intro"});
+        Select({"Shop", "Intro"});
+    }
+
+    void WorkDialog(std::function<void(HWND)> work) {
+        const ExpectedBox compile(IDNO);
+        const ExpectedDialog dialog("Publish Web Application", std::move(work));
+        Command(ID_PUBLISH_WEB);
+    }
+};
+
+std::string AnswerToOk(HWND dialog) {
+    const ExpectedBox box;
+    Press(dialog, IDOK);
+    return box.Text();
+}
+
+}  // namespace
+
+TEST(ServerName, AShareWithoutADomainGetsThisComputers) {
+    EXPECT_EQ(ServerOfUniversalName("\\\\web\\pages\\a.html", ".example.com"), "web.example.com");
+    EXPECT_EQ(ServerOfUniversalName("\\\\www.example.org\\pages\\a.html", ".example.com"), "www.example.org");
+}
+
+TEST_F(Publish, ProposesFoldersAndChecksThemInOrder) {
+    ::SetEnvironmentVariable("SSH_CTN_ROOT", "C:\\Nowhere");
+    WorkDialog([](HWND dialog) {
+        Screenshot("publish-web");
+        EXPECT_EQ(win::ItemText(dialog, IDC_PUBLISH_HTML), GetQuildoc()->GetVaroCache() + "Intro.html");
+        EXPECT_EQ(win::ItemText(dialog, IDC_PUBLISH_CONNECTION_FILE), "C:\\Nowhere\\Intro.ctn");
+        EXPECT_EQ(win::ItemText(dialog, IDC_PUBLISH_CURRENT_NAME), kConnectionName);
+        EXPECT_NE(win::ItemText(dialog, IDC_PUBLISH_SERVER), "");
+
+        ::SendMessage(Control(dialog, IDC_PUBLISH_OTHER), BM_CLICK, 0, 0);
+        EXPECT_EQ(AnswerToOk(dialog), "Please select Use Connection Browse button to select a connection");
+        ::SendMessage(Control(dialog, IDC_PUBLISH_CURRENT), BM_CLICK, 0, 0);
+        SetText(dialog, IDC_PUBLISH_HTML, "C:\\Nowhere\\Intro.html");
+        EXPECT_EQ(AnswerToOk(dialog), "The path name for the HTML file is invalid");
+        SetText(dialog, IDC_PUBLISH_HTML, "C:\\Intro.html");
+        EXPECT_EQ(AnswerToOk(dialog), "The path name for the connection file is invalid");
+        Press(dialog, IDCANCEL);
+    });
+    ::SetEnvironmentVariable("SSH_CTN_ROOT", nullptr);
+    EXPECT_EQ(win::ReadText(GetQuillonHTTPKey().Get(), "Default HTML File Location"), "C:");
+    EXPECT_EQ(win::ReadText(GetQuillonHTTPKey().Get(), "Default Connection File Location"), std::nullopt);
+}
+
+TEST_F(Publish, AnEmptyAddressOnlyWarnsAndAFileThatCannotBeWrittenFails) {
+    ASSERT_TRUE(win::MakeFolders(TempPath("Intro.html")));
+    WorkDialog([](HWND dialog) {
+        SetText(dialog, IDC_PUBLISH_HTML, TempPath("Intro.html"));
+        ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Control(dialog, IDC_PUBLISH_SERVER)), TRUE);
+        SetText(dialog, IDC_PUBLISH_SERVER, "");
+        const ExpectedBox warning, failure;
+        Press(dialog, IDOK);
+        EXPECT_TRUE(warning.Text().starts_with("No IP address has been specified"));
+        EXPECT_EQ(failure.Text(), "The attempt to publish this application has failed.");
+    });
+}
