@@ -162,9 +162,9 @@ void CClsTree::OnCut() {
     if (GetTreeMode() == TreeMode::Superclasses) {
         CopyCaretItem(/*noBusyIndicator=*/false);
         DeleteCaretObject();
-        return;
+    } else {
+        CutCaretItem([this] { return DeleteCaretObject(); });
     }
-    CutCaretItem([this] { return DeleteCaretObject(); });
 }
 
 void CClsTree::OnDelete() {

@@ -5,6 +5,21 @@
 #include "editor/foundation/app/EditorState.h"
 #include "editor/foundation/jobs/DbJobs.h"
 
+namespace {
+
+// The nodes that follow an ExpandByText count on its children being there, and the drain would apply them first.
+void FetchAheadOfWaitingNodes(FetchRequestPtr request) {
+    WaitForDbThread();
+    std::vector<RefreshNode*> waiting;
+    while (RefreshNode* node = ClassBrowserQueue.Pop()) waiting.push_back(node);
+
+    SubmitFetchJob(DbFetchSubClasses, std::move(request), ThreadLevel::Immediate);
+    WaitForDbThread();
+    for (RefreshNode* node : waiting) ClassBrowserQueue.Append(node);
+}
+
+}  // namespace
+
 void CClsTree::OnItemExpanding(NMHDR* header, LRESULT* result) {
     const auto* change = reinterpret_cast<NMTREEVIEW*>(header);
     if (change->action == TVE_EXPAND) ExpandSync(change->itemNew.hItem);
@@ -30,8 +45,7 @@ void CClsTree::ExpandSync(HTREEITEM item) {
     // A class that was added beside the placeholder comes again with the others.
     DeleteChildItems(GetTreeCtrl(), item);
 
-    SubmitFetchJob(DbFetchSubClasses, std::move(request), ThreadLevel::Immediate);
-    WaitForDbThread();
+    FetchAheadOfWaitingNodes(std::move(request));
     DrainClassTreeRefreshQueue();
 }
 

@@ -63,5 +63,6 @@ CString CMenu::GetMenuString(UINT item, UINT flags) const {
 }
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
-    return owner && ::TrackPopupMenu(m_hMenu, flags, x, y, 0, owner->m_hWnd, nullptr);
+    // With TPM_RETURNCMD the result is the command.
+    return owner ? ::TrackPopupMenu(m_hMenu, flags, x, y, 0, owner->m_hWnd, nullptr) : FALSE;
 }
