@@ -1,0 +1,181 @@
+// The commands of an instance's tree, and files that are dropped on it.
+#include <deque>
+
+#include "editor/foundation/app/EditorState.h"
+#include "editor/inspector/picture/DibView.h"
+#include "platform/classlib/ResourceIds.h"
+#include "tests/editorsupport/FileDrop.h"
+#include "tests/editorsupport/Question.h"
+#include "tests/inspector/InstanceTreeFixture.h"
+
+using test::Texts;
+
+namespace {
+
+class InstanceTreeCommands : public InstanceTreeTest {
+protected:
+    void Command(UINT id) {
+        m_frame->SendMessage(WM_COMMAND, id);
+        Settle();
+    }
+
+    static std::string PictureFile(const char* name) {
+        return test::WriteTempFile(name, test::FileContent(test::SourcePath("tests/pictures/data/quadrants.jpg")));
+    }
+
+    void Drop(HTREEITEM item, const Texts& files) {
+        test::SendFileDrop(Tree().m_hWnd, PointOn(item), files);
+        Settle();
+    }
+
+    SmartRef<DataInstance> Cover() const { return m_album->GetPropertyInfo("Cover")->GetDataInstance_of_Value(); }
+};
+
+TEST_F(InstanceTreeCommands, AreOfferedForTheItemsThatTheySuit) {
+    const struct {
+        const char* property;
+        bool open, edit;
+    } cases[] = {{"Year", false, true}, {"Artist", true, false}, {"Producer", false, false}, {"Cover", false, true}};
+    for (const auto& c : cases) {
+        Pick(*m_frame, c.property);
+        EXPECT_EQ(test::IsCommandEnabled(*m_frame, ID_OPEN_ITEM), c.open) << c.property;
+        EXPECT_EQ(test::IsCommandEnabled(*m_frame, ID_EDIT_VALUE), c.edit) << c.property;
+    }
+    const win::ScopedValue locked(InstanceDataEditable, false);
+    EXPECT_FALSE(test::IsCommandEnabled(*m_frame, ID_EDIT_VALUE));
+}
+
+TEST_F(InstanceTreeCommands, EditChangesAValueInPlace) {
+    Pick(*m_frame, "Year");
+    Command(ID_EDIT_VALUE);
+    ASSERT_TRUE(Control().GetEditControl());
+    Control().GetEditControl()->SetWindowText("2004");
+    Act([] { test::PressKey(VK_RETURN); });
+    EXPECT_EQ(test::ValueOf(m_album, "Year"), "2004");
+    EXPECT_EQ(Shown(*m_frame, "Year"), "2004");
+    EXPECT_EQ(win::WindowText(Field(*m_frame)), "2004");
+}
+
+TEST_F(InstanceTreeCommands, OpenGivesASecondWindowThatTheFirstFollows) {
+    Expand(Item("Artist"));
+    Pick(*m_frame, "Artist");
+    Command(ID_OPEN_ITEM);
+    auto& second = dynamic_cast<VAROObjW&>(*FramesNewestFirst.GetHead());
+    ASSERT_NE(&second, m_frame);
+    test::Activate(second.m_hWnd);
+    Pick(second, "Name");
+    EnterValue(second, "Miranda");
+    EXPECT_EQ(Children(Item("Artist")).front(), "Name - Miranda");
+
+    const HWND window = second.m_hWnd;
+    SelectItem(second, {"Miranda"});
+    Act([] { test::PressKey(VK_DELETE); });
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_FALSE(m_artist->ValidOID());
+    EXPECT_EQ(Shown(*m_frame, "Artist"), "NIL");
+}
+
+TEST_F(InstanceTreeCommands, DeleteRemovesAMemberOrResetsAValueOnceConfirmed) {
+    Expand(Item("Tracks"));
+    ClickItem(Control().GetChildItem(Item("Tracks")));
+    for (const int answer : {IDC_CONFIRM_NO, IDC_CONFIRM_YES}) {
+        EXPECT_EQ(Children(Item("Tracks")).size(), 2u);
+        const Question question(answer);
+        Command(ID_DELETE_ITEM);
+    }
+    EXPECT_EQ(Children(Item("Tracks")), Texts{"Tracks - Two"});
+
+    Pick(*m_frame, "Artist");
+    const Question question;
+    Command(ID_DELETE_ITEM);
+    EXPECT_EQ(Shown(*m_frame, "Artist"), "NIL");
+    EXPECT_TRUE(m_artist->ValidOID());
+}
+
+TEST_F(InstanceTreeCommands, ADeclinedCutIsACopyThatCanBePasted) {
+    Pick(*m_frame, "Artist");
+    {
+        const Question question(IDC_CONFIRM_NO);
+        Command(ID_EDIT_CUT);
+    }
+    Pick(*m_frame, "Producer");
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(Shown(*m_frame, "Artist"), m_artist->GetOID());
+    EXPECT_EQ(Shown(*m_frame, "Producer"), m_artist->GetOID());
+}
+
+TEST_F(InstanceTreeCommands, ADroppedFileBecomesThePropertysPicture) {
+    Pick(*m_frame, "Cover");
+    Drop(Item("Cover"), {PictureFile("Front.jpg")});
+    ASSERT_TRUE(Cover());
+    ASSERT_EQ(RightPaneClass(), "DibView");
+    EXPECT_TRUE(m_frame->GetPane<DibView>(Pane::Right)->HasPicture());
+
+    const HWND view = test::RightPane(*m_frame);
+    test::SendFileDrop(view, test::Centre(test::ScreenRect(view)), {PictureFile("back.jpg")});
+    EXPECT_STREQ(Cover()->GetMMFileName(), "back.jpg");
+
+    const test::ExpectedBox box;
+    test::SendFileDrop(view, test::Centre(test::ScreenRect(view)), {PictureFile("a.jpg"), PictureFile("b.jpg")});
+    EXPECT_EQ(box.Text(), "Only one file can be dropped on the image viewer window.");
+}
+
+TEST_F(InstanceTreeCommands, ACollectionShowsTheSuitableFilesAndStaysWatched) {
+    Expand(Item("Photos"));
+    Drop(Item("Photos"), {PictureFile("a.jpg"), PictureFile("b.jpg"), test::WriteTempFile("notes.txt", "text")});
+    EXPECT_EQ(Children(Item("Photos")).size(), 2u);
+    Set(m_album, "Photos", "EMPTY");
+    EXPECT_EQ(Children(Item("Photos")), Texts{"<No collection members>"});
+}
+
+TEST_F(InstanceTreeCommands, AFileDroppedOnAnInstanceReplacesAndRenamesIt) {
+    const auto image = AddMedia(schema::kImageClass, "old.bmp", "old");
+    m_frame = &Inspect(image);
+    EXPECT_TRUE(Tree().FindItemWithText("<No Display Properties - multimedia class>"));
+    ClickItem(Top());
+    Drop(Top(), {PictureFile("New.JPG")});
+    EXPECT_EQ(Children(nullptr), Texts{"new.jpg"});
+    EXPECT_TRUE(m_frame->GetPane<DibView>(Pane::Right)->HasPicture());
+}
+
+TEST_F(InstanceTreeCommands, AnOleFileIsStoredAsACompoundFile) {
+    const auto oleClass = m_database->GetClassData(schema::kMediaFamily, schema::kOleObjectClass);
+    const auto report = test::AddInstance(AddClass("Report", {test::Property("Body", oleClass)}), "May");
+    m_frame = &Inspect(report);
+    Drop(Item("Body"), {test::WriteTempFile("may.doc", "words")});
+    const auto body = report->GetPropertyInfo("Body")->GetDataInstance_of_Value();
+    ASSERT_TRUE(body && body->GetMMContentToFile(test::TempPath("stored").c_str()));
+    EXPECT_TRUE(test::FileContent(test::TempPath("stored")).starts_with("\xD0\xCF\x11\xE0"));
+}
+
+TEST_F(InstanceTreeCommands, ARefusedDropSaysWhyAndChangesNothing) {
+    const std::string picture = PictureFile("a.jpg");
+    const char* const kLastError = "Error - earlier";
+    const char* const kNoneAccepted = "No dropped files are accepted.";
+    const char* const kMismatch = "The dragged file type doesn't match the object type of the drop target.";
+    const struct {
+        HTREEITEM item;
+        Texts files;
+        Texts messages;
+    } cases[] = {
+        {Item("Cover"),
+         {picture, picture},
+         {"Only one file can be dropped on the reference property.", kLastError, kNoneAccepted}},
+        {Top(), {picture, picture}, {"Only one file can be dropped on the data instance.", kLastError, kNoneAccepted}},
+        {Item("Cover"), {test::WriteTempFile("a.wav", "noise")}, {kMismatch}},
+        {Top(), {picture}, {kMismatch}},
+        {Item("Year"), {picture}, {kLastError, kNoneAccepted}},
+        {Tree().FindItemWithText(kNoScene), {picture}, {}},
+    };
+    for (const auto& c : cases) {
+        HLI_SetErrorInfo(ErrorInfo("earlier"));
+        std::deque<test::ExpectedBox> boxes(c.messages.size());
+        Drop(c.item, c.files);
+        for (size_t index = 0; index < boxes.size(); ++index) EXPECT_EQ(boxes[index].Text(), c.messages[index]);
+    }
+    const win::ScopedValue locked(InstanceDataEditable, false);
+    Drop(Item("Cover"), {picture});
+    EXPECT_FALSE(Cover());
+}
+
+}  // namespace
