@@ -135,7 +135,7 @@ void CClsPropTree::OnItemExpanded(NMHDR* header, LRESULT* result) {
 
 void CClsPropTree::OnDeleteItem(NMHDR* header, LRESULT* result) {
     const TVITEM& deleted = reinterpret_cast<NMTREEVIEW*>(header)->itemOld;
-    if (deleted.hItem == m_lastSelectedItem) m_lastSelectedItem = nullptr;
+    if (deleted.hItem == m_lastSelectedPropItem) m_lastSelectedPropItem = nullptr;
     if (deleted.hItem == m_arrivingItem) m_arrivingItem = nullptr;
     if (VAROObjW* frame = InspectorOf(*this)) frame->ForgetEditorItem(deleted.hItem);
     if (deleted.lParam == FolderCode::DefaultDisplay && GetRootObject()) {
@@ -145,8 +145,8 @@ void CClsPropTree::OnDeleteItem(NMHDR* header, LRESULT* result) {
 }
 
 void CClsPropTree::OnItemSelected(HTREEITEM item, ItemData) {
-    if (!item) m_lastSelectedItem = nullptr;
-    if (item == m_lastSelectedItem || GetTreeMode() != TreeMode::MainProperties) return;
+    if (!item) m_lastSelectedPropItem = nullptr;
+    if (item == m_lastSelectedPropItem || GetTreeMode() != TreeMode::MainProperties) return;
 
     const CallScope keepAlive(*this);
     const win::ScopedValue arriving(m_arrivingItem, item);
@@ -168,12 +168,12 @@ bool CClsPropTree::CommitDefinition(const ODBBaseClassPtr& next) {
 void CClsPropTree::ReturnToEditedItem() {
     const CPropMeta* form = GetDefinitionForm();
     if (!form) return;
-    if (!m_lastSelectedItem) m_lastSelectedItem = FindItemWithData(AsItemData(form->GetProperty()));
-    SelectItemByCode(m_lastSelectedItem);
+    if (!m_lastSelectedPropItem) m_lastSelectedPropItem = FindItemWithData(AsItemData(form->GetProperty()));
+    SelectItemByCode(m_lastSelectedPropItem);
 }
 
 void CClsPropTree::ShowEditorOf(HTREEITEM item) {
-    m_lastSelectedItem = item;
+    m_lastSelectedPropItem = item;
     const ODBBaseClassPtr object = GetItemObject(item);
     if (SafeGetItemData(item) == FolderCode::WidgetProperty) {
         Frame().ShowWidgetEditor(*this, item);
@@ -186,6 +186,6 @@ void CClsPropTree::ShowEditorOf(HTREEITEM item) {
 }
 
 void CClsPropTree::ReloadEditor() {
-    m_lastSelectedItem = nullptr;
+    m_lastSelectedPropItem = nullptr;
     OnItemSelected(GetSelectedItem(), GetSelectedItemData());
 }

@@ -3,6 +3,7 @@
 // An inspector has two: the left one is filled, and the right one stays empty until an editor takes its place.
 #pragma once
 
+#include "editor/classbrowser/drop/ClsPropTreeDropTarget.h"
 #include "editor/foundation/jobs/FetchRequest.h"
 #include "editor/foundation/views/BasePropTree.h"
 #include "platform/database/PropertyInfo.h"
@@ -28,6 +29,7 @@ class CClsPropTree : public BasePropTree {
     DECLARE_MESSAGE_MAP()
 
 private:
+    int OnCreate(CREATESTRUCT* cs);
     VAROObjW& Frame() const;
     // Null unless it is in the right pane.
     CPropMeta* GetDefinitionForm() const;
@@ -70,14 +72,16 @@ private:
     void OnEditProperty();
     void OnDuplicateProperty();
     void OnCut();
+    void OnPaste();
     void OnDelete();
     void OnOpen();
     void OnCompile();
     void OnDoubleClick(NMHDR* header, LRESULT* result);
     void OnUpdateCommand(CCmdUI* ui);
 
-    HTREEITEM m_lastSelectedItem = nullptr;  // whose editor is showing
-    HTREEITEM m_arrivingItem = nullptr;      // whose editor is to show once the old one has committed
+    CClsPropTreeDropTarget m_dropTarget;
+    HTREEITEM m_lastSelectedPropItem = nullptr;  // whose editor is showing
+    HTREEITEM m_arrivingItem = nullptr;          // whose editor is to show once the old one has committed
     bool m_classDeleted = false;
 };
 

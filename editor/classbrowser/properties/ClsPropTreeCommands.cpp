@@ -18,6 +18,7 @@
 #include "platform/playercore/DesignTimeApi.h"
 
 BEGIN_MESSAGE_MAP(CClsPropTree, BasePropTree)
+    ON_WM_CREATE()
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDING, OnItemExpanding)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDED, OnItemExpanded)
     ON_NOTIFY_REFLECT(TVN_DELETEITEM, OnDeleteItem)
@@ -27,6 +28,7 @@ BEGIN_MESSAGE_MAP(CClsPropTree, BasePropTree)
     ON_COMMAND(ID_EDIT_PROPERTY, OnEditProperty)
     ON_COMMAND(ID_DUPLICATE_PROPERTY, OnDuplicateProperty)
     ON_COMMAND(ID_EDIT_CUT, OnCut)
+    ON_COMMAND(ID_EDIT_PASTE, OnPaste)
     ON_COMMAND(ID_DELETE_ITEM, OnDelete)
     ON_COMMAND(ID_FILE_OPEN, OnOpen)
     ON_COMMAND(ID_OPEN_ITEM, OnOpen)
@@ -42,6 +44,12 @@ BEGIN_MESSAGE_MAP(CClsPropTree, BasePropTree)
     ON_UPDATE_COMMAND_UI(ID_COMPILE_CLASS, OnUpdateCommand)
     // The rest of the class menu belongs to the Class Browser. Without a handler here, it shows as disabled.
 END_MESSAGE_MAP()
+
+int CClsPropTree::OnCreate(CREATESTRUCT* cs) {
+    if (BasePropTree::OnCreate(cs) == -1) return -1;
+    if (!m_dropTarget.Register(this)) AppMessageBox(IDS_REGISTER_DROP_TARGET_FAILED);
+    return 0;
+}
 
 void CClsPropTree::OnUpdateCommand(CCmdUI* ui) {
     const ODBBaseClassPtr selected = GetSelectedObject();
@@ -121,7 +129,7 @@ bool CClsPropTree::DeleteSelectedProperty() {
     if (!DeleteProperty(*this, GetSelectedObject())) return false;
     // After a right click the form still shows another property, perhaps with edits.
     if (m_hWnd && CommitDefinition() && m_hWnd) {
-        m_lastSelectedItem = nullptr;
+        m_lastSelectedPropItem = nullptr;
         Frame().ShowInRightPane<CClsPropTree>();
     }
     return true;
@@ -129,6 +137,11 @@ bool CClsPropTree::DeleteSelectedProperty() {
 
 void CClsPropTree::OnCut() {
     if (CanDeleteProperty()) CutCaretItem([this] { return DeleteSelectedProperty(); });
+}
+
+void CClsPropTree::OnPaste() {
+    const CallScope keepAlive(*this);
+    if (CommitDefinition() && m_hWnd) m_dropTarget.Paste(*this, GetSelectedItem());
 }
 
 void CClsPropTree::OnDelete() {

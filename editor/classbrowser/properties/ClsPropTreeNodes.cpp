@@ -59,7 +59,6 @@ void CClsPropTree::RefreshItem(const RefreshNode& node) {
     const bool stillShown = IsItemShown(this, node.item) && SafeGetItemData(node.item) == node.object;
     const HTREEITEM item = stillShown ? node.item : FindItemWithData(node.object);
     if (!ReplaceNodeItem(node, item)) return;
-    if (item == GetSelectedItem()) SetCaretText(node.text);
     GetTreeCtrl().Expand(item, TVE_COLLAPSE | TVE_COLLAPSERESET);
     DeleteChildItems(GetTreeCtrl(), item);
     if (node.hasChildren) InsertPlaceholder(item);

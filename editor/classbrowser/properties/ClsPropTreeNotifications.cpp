@@ -67,6 +67,7 @@ void CClsPropTree::RefreshPropertyItem(HTREEITEM item, const SmartRef<PropertyIn
     const bool valueView = !IsClassInspector(GetOwnerMode());
     RefreshNode* node = ClsPropTreeQueue.MakeNode(this, item, NodeAction::RefreshByObject);
     FillPropertyItem(property, *node, valueView, /*instanceValues=*/false, property->GetClassName());
+    if (item == GetSelectedItem()) SetCaretText(node->text);
     ClsPropTreeQueue.Append(node);
     if (CPropMeta* form = GetDefinitionForm(); form && !valueView) form->Refresh(property);
 }
