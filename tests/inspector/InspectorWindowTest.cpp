@@ -1,0 +1,156 @@
+#include <filesystem>
+
+#include "editor/classbrowser/properties/ClsPropTree.h"
+#include "editor/dbupdate/instances/ExternalEditing.h"
+#include "editor/foundation/app/EditorState.h"
+#include "editor/foundation/jobs/DbThreadScopes.h"
+#include "platform/classlib/ResourceIds.h"
+#include "platform/playercore/DesignTimeApi.h"
+#include "platform/win/Files.h"
+#include "tests/engine/TestStage.h"
+#include "tests/inspector/ValueEditorFixture.h"
+#include "tests/support/Menus.h"
+
+using test::Property;
+
+namespace {
+
+class InspectorWindow : public ValueEditorTest {
+protected:
+    void SetUp() override {
+        ValueEditorTest::SetUp();
+        PropertyDefinition code = Property("Code", "Integer");
+        code.mandatory = true;
+        AddClass("Item", {Property("Note", "String")});
+        m_books = AddClass("Book", {code}, "Item");
+        m_emma = test::AddInstance(m_books, "Emma", {{"Code", "1"}});
+    }
+
+    SmartRef<ClassData> m_books;
+    SmartRef<DataInstance> m_emma;
+};
+
+TEST_F(InspectorWindow, SuitsItselfToWhatItShows) {
+    const struct {
+        ODBBaseClassPtr object;
+        std::vector<DWORD> ids;
+        bool sceneItems;
+        WindowMode mode;
+        const char* caption;
+    } cases[] = {
+        {m_emma, {0}, false, WindowMode::Instance, "Emma - VARO Object Property Inspector"},
+        {m_books, {0}, false, WindowMode::Class, "Book - VARO Class Property Inspector"},
+        {m_books, {1, 0}, true, WindowMode::SceneClass, "Background Object - VARO Scene Item Property Inspector"},
+        {m_emma, {7, 9, 0}, true, WindowMode::SceneInstance, "Multiple Selection - VARO Scene Item Property Inspector"},
+        {nullptr, {7, 9, 0}, false, WindowMode::SceneClass, "Multiple Selection - VARO Scene Item Property Inspector"},
+        {nullptr, {7, 0}, false, WindowMode::SceneClass, "Local Widget - VARO Scene Item Property Inspector"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.caption);
+        ShowObjectsWindow(c.object, /*newWindow=*/TRUE, 0, c.ids.data(), c.sceneItems);
+        Settle();
+        auto& frame = static_cast<VAROObjW&>(*FramesNewestFirst.GetHead());
+        EXPECT_EQ(frame.GetWindowText(), c.caption);
+        EXPECT_EQ(frame.m_mode, c.mode);
+        EXPECT_EQ(frame.GetPane<CClsPropTree>(Pane::Left) != nullptr, IsClassLevel(c.mode));
+        EXPECT_EQ(test::IsCommandEnabled(frame, ID_THUMBTACK), ShowsSceneItems(c.mode));
+        EXPECT_EQ(test::IsCommandEnabled(frame, ID_PRINT_CLASS_DEFINITION), c.mode == WindowMode::Class);
+        EXPECT_EQ(test::IsCommandEnabled(frame, ID_DUPLICATE_WINDOW), c.object.IsLive());
+        EXPECT_TRUE(test::IsCommandEnabled(frame, ID_FILE_PRINT));
+    }
+}
+
+TEST_F(InspectorWindow, IsReusedUnlessItHoldsAnUnstoredInstance) {
+    ShowObjectsWindow(m_emma, /*newWindow=*/FALSE, 0, nullptr, FALSE);
+    EXPECT_TRUE(FramesNewestFirst.IsEmpty());
+
+    VAROObjW& first = InspectSceneItems({7, 9});
+    ShowObjectsWindow(m_emma, /*newWindow=*/FALSE, 0, nullptr, FALSE);
+    EXPECT_EQ(Shown(first, "Code"), "1");
+    EXPECT_TRUE(first.m_selection.IsEmpty() && !first.m_noSingleObject);
+
+    VAROObjW& pending = Inspect(m_books->NewDataInstance(), PendingCommit::Add);
+    ShowObjectsWindow(m_books, /*newWindow=*/FALSE, 0, nullptr, FALSE);
+    EXPECT_EQ(FramesNewestFirst.size(), 3u);
+    EXPECT_EQ(pending.GetPendingCommit(), PendingCommit::Add);
+}
+
+TEST_F(InspectorWindow, HandsTheLastFocusOnHoweverItEnds) {
+    VAROObjW& first = Inspect(m_emma);
+    first.SendMessage(WM_COMMAND, ID_DUPLICATE_WINDOW);
+    ASSERT_EQ(FramesNewestFirst.size(), 2u);
+    CVAROFrame* second = FramesNewestFirst.GetHead();
+    test::Activate(first.m_hWnd);
+    EXPECT_EQ(LastFocusedInspector, &first);
+    EXPECT_EQ(FramesNewestFirst.GetHead(), &first);
+
+    first.SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    EXPECT_EQ(LastFocusedInspector, second);
+    second->DestroyWindow();
+    EXPECT_EQ(LastFocusedInspector, nullptr);
+}
+
+TEST_F(InspectorWindow, HidesAndShowsInheritedPropertiesWithF3) {
+    VAROObjW& frame = Inspect(m_emma);
+    Pick(frame, "Code");
+    Act([] { test::PressKey(VK_F3); });
+    EXPECT_EQ(Shown(frame, "Note"), "absent");
+    const test::MenuItem hide = test::FindMenuItem(frame.m_hWnd, {"View", "Hide Inherited"});
+    EXPECT_TRUE(hide.checked && !hide.enabled);
+
+    Act([] { test::PressKey(VK_F3, {VK_SHIFT}); });
+    EXPECT_EQ(Shown(frame, "Note"), "NIL");
+    EXPECT_EQ(frame.GetMainTree()->GetSelectedItem(), ItemOf(frame, "Code"));
+}
+
+TEST_F(InspectorWindow, StoresANewInstanceOnceItIsComplete) {
+    const SmartRef<DataInstance> book = m_books->NewDataInstance();
+    VAROObjW& frame = Inspect(book, PendingCommit::Add);
+    {
+        const test::ExpectedBox cancel(IDCANCEL), yes(IDYES), incomplete;
+        EXPECT_FALSE(Closes(frame));
+        EXPECT_FALSE(Closes(frame));
+        EXPECT_EQ(cancel.Text(), "Close window and commit the update for the data instance?");
+        EXPECT_EQ(incomplete.Text(), LoadText(IDS_INSTANCE_NOT_READY).Str());
+    }
+    Pick(frame, "Code");
+    TypeValue(frame, "42");
+    const test::ExpectedBox yes(IDYES);
+    EXPECT_TRUE(Closes(frame));
+    EXPECT_TRUE(book->ValidateOID());
+    EXPECT_EQ(test::ValueOf(book, "Code"), "42");
+}
+
+TEST_F(InspectorWindow, GivesUpOrReplacesAsTheAuthorSays) {
+    const SmartRef<DataInstance> copy = m_emma->Clone(nullptr);
+    const test::ExpectedBox no(IDNO);
+    EXPECT_TRUE(Closes(Inspect(copy, PendingCommit::Replace, m_emma)));
+    EXPECT_FALSE(copy->ValidOID());
+
+    VAROObjW& frame = Inspect(copy, PendingCommit::Replace, m_emma);
+    frame.SendMessage(WM_COMMAND, ID_UPDATE_NOW);
+    EXPECT_TRUE(copy->ValidateOID());
+    EXPECT_FALSE(m_emma->ValidOID());
+    EXPECT_TRUE(Closes(frame));
+}
+
+TEST_F(InspectorWindow, TakesAnOutsideEditBackEvenIfItClosesAtOnce) {
+    const std::string blue = test::FileContent(test::WriteBitmap("blue.bmp", test::kBlue));
+    const auto image =
+        AddMedia(schema::kImageClass, "a.bmp", test::FileContent(test::WriteBitmap("r.bmp", test::kRed)));
+    VAROObjW& frame = Inspect(image);
+    const std::string path = WriteMMContentToCache(image);
+    ASSERT_TRUE(win::WriteWholeFile(path, blue));
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::hours(1));
+    {
+        const test::ExpectedBox takeItBack(IDYES);
+        const DBThreadBlock keepTheJobWaiting;
+        frame.SendMessage(WM_ACTIVATEAPP, TRUE);
+        EXPECT_TRUE(Closes(frame));
+    }
+    Settle();
+    ASSERT_TRUE(image->GetMMContentToFile(test::TempPath("stored.bmp").c_str()));
+    EXPECT_EQ(test::FileContent(test::TempPath("stored.bmp")), blue);
+}
+
+}  // namespace
