@@ -15,7 +15,9 @@ TEST_F(ClassTreeSpeed, OpeningALargeFamily) {
     test::AllowTime(std::chrono::minutes(10));
     {
         const LogicalTransaction transaction(*m_database);
-        for (int i = 0; i < kClasses; ++i) AddUnbuiltClass(win::Format("Class%04d", i).c_str());
+        // One write for each, since every change of a definition reads the whole schema again.
+        const auto first = m_family->GetClassData(m_family->NewClass());
+        for (int i = 1; i < kClasses; ++i) m_family->CloneClass(first, win::Format("Class%04d", i).c_str());
     }
     OpenBrowser("");
     const double opening = bench::Milliseconds([&] { ChooseFamily(schema::kUserFamily); });

@@ -2,12 +2,36 @@
 #include "editor/classbrowser/ClsTree.h"
 #include "editor/dbupdate/fetch/LocateClassJob.h"
 
-void ApplyClassTreeRefreshNode(RefreshNode& node) {
-    if (auto* tree = dynamic_cast<CClsTree*>(node.control)) {
-        tree->ApplyRefreshNode(node);
-    } else {
-        ReleaseClassTreeNodeObject(node);
+namespace {
+
+bool IsInsertInto(const RefreshNode& node, const CWnd* tree) {
+    return node.control == tree && node.action == NodeAction::Insert;
+}
+
+// Takes the inserts that follow along, since the control would lay itself out anew after each.
+void ApplyRunOfInserts(CClsTree& tree, RefreshNode& first) {
+    tree.SetRedraw(FALSE);
+    tree.ApplyRefreshNode(first);
+    while (RefreshNode* node = ClassBrowserQueue.Pop()) {
+        if (!IsInsertInto(*node, &tree)) {
+            ClassBrowserQueue.PushFront(node);
+            break;
+        }
+        tree.ApplyRefreshNode(*node);
+        ClassBrowserQueue.FreeNode(node);
     }
+    tree.SetRedraw(TRUE);
+    tree.Invalidate();
+}
+
+}  // namespace
+
+void ApplyClassTreeRefreshNode(RefreshNode& node) {
+    auto* tree = dynamic_cast<CClsTree*>(node.control);
+    if (!tree) return ReleaseClassTreeNodeObject(node);
+    // Turning redrawing back on would show a hidden window.
+    if (IsInsertInto(node, tree) && tree->IsWindowVisible()) return ApplyRunOfInserts(*tree, node);
+    tree->ApplyRefreshNode(node);
 }
 
 void CClsTree::ApplyRefreshNode(RefreshNode& node) {
