@@ -37,13 +37,19 @@ public:
 
     void Write() {
         if (!win::IsFile(m_page)) Fail(m_page, "The page has not been saved. Save it, and then publish it.");
-        std::optional<PageRecord> page = ReadPageFile(m_page);
+        const std::optional<PageRecord> page = PageRecord::Read(m_page);
         if (!page) Fail(m_page, "This file is damaged, or is not a page.");
         if (!win::MakeFolders(m_folder)) Fail(m_folder, "The publishing folder could not be created.");
-        for (ObjectRecord& object : page->objects) PublishContents(object);
+        PageRecord published(m_target);
+        published.topLevel = page->topLevel;
+        for (size_t position = 0; position < page->Count(); ++position) {
+            ObjectRecord object = page->Object(position);
+            PublishContents(object);
+            published.Add(std::move(object));
+        }
         CopyPalette();
         // Last, so that there is never a published page without its content.
-        if (!WritePageFile(m_target, std::move(*page))) FailToWrite(m_target);
+        if (!published.Write()) FailToWrite(m_target);
     }
 
 private:

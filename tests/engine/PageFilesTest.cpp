@@ -124,9 +124,15 @@ TEST_F(PageFiles, WithAnObjectThatCannotBeMadeChangeNothing) {
         },
     };
     for (const auto& spoil : faults) {
-        PageRecord record = ReadPageFile(page).value();
-        spoil(record.objects.back());
-        ASSERT_TRUE(WritePageFile(TempPath("Bad.SDT"), record));
+        const PageRecord good = PageRecord::Read(page).value();
+        PageRecord bad(TempPath("Bad.SDT"));
+        bad.topLevel = good.topLevel;
+        for (size_t position = 0; position < good.Count(); ++position) {
+            ObjectRecord object = good.Object(position);
+            if (position + 1 == good.Count()) spoil(object);
+            bad.Add(object);
+        }
+        ASSERT_TRUE(bad.Write());
         ExpectRefused(TempPath("Bad.SDT"));
     }
 }

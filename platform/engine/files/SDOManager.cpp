@@ -12,28 +12,34 @@
 
 namespace {
 
-// Numbers the objects of a page as it meets them.
-class PageBuilder {
-public:
-    void AddTopLevel(KFObject& object) { m_page.topLevel.push_back(PositionOf(object)); }
-    PageRecord Take() { return std::move(m_page); }
+std::vector<KFObject*> MembersOf(KFObject& object) {
+    const KFGroup* group = object.AssociatedGroup();
+    return group ? group->Members() : std::vector<KFObject*>();
+}
 
-private:
-    uint32_t PositionOf(KFObject& object) {
-        const uint32_t position = m_page.objects.size();
-        const auto [entry, isNew] = m_positions.try_emplace(&object, position);
-        if (!isNew) return entry->second;
-        m_page.objects.push_back(object.ToRecord());
-        if (const KFGroup* group = object.AssociatedGroup()) {
-            for (KFObject* member : group->Members()) {
-                const uint32_t memberPosition = PositionOf(*member);
-                m_page.objects[position].members.push_back(memberPosition);
-            }
-        }
-        return position;
+// Numbers the objects of a page as it meets them, each group object before its members.
+class Numbering {
+public:
+    explicit Numbering(const std::vector<KFObject*>& topLevel) { Meet(topLevel); }
+
+    const std::vector<KFObject*>& Objects() const { return m_objects; }
+
+    std::vector<uint32_t> PositionsOf(const std::vector<KFObject*>& objects) const {
+        std::vector<uint32_t> positions;
+        for (const KFObject* object : objects) positions.push_back(m_positions.at(object));
+        return positions;
     }
 
-    PageRecord m_page;
+private:
+    void Meet(const std::vector<KFObject*>& objects) {
+        for (KFObject* object : objects) {
+            if (!m_positions.try_emplace(object, m_objects.size()).second) continue;
+            m_objects.push_back(object);
+            Meet(MembersOf(*object));
+        }
+    }
+
+    std::vector<KFObject*> m_objects;
     std::unordered_map<const KFObject*, uint32_t> m_positions;
 };
 
@@ -49,7 +55,8 @@ KFObject* CreateBlankObject(const KFScrnmgr& screen, uint16_t type) {
 // The page's objects, complete but unlisted. Nothing, and none left over, when one of them cannot be made.
 std::optional<std::vector<KFObject*>> CreateObjects(KFScrnmgr& screen, const PageRecord& page) {
     std::vector<KFObject*> objects;
-    for (const ObjectRecord& record : page.objects) {
+    for (size_t position = 0; position < page.Count(); ++position) {
+        const ObjectRecord record = page.Object(position);
         KFObject* object = CreateBlankObject(screen, record.type);
         if (object) objects.push_back(object);
         if (!object || !object->ApplyRecord(record) || (!record.members.empty() && !object->AssociatedGroup())) {
@@ -58,7 +65,7 @@ std::optional<std::vector<KFObject*>> CreateObjects(KFScrnmgr& screen, const Pag
         }
     }
     for (size_t i = 0; i < objects.size(); ++i) {
-        for (const uint32_t member : page.objects[i].members) {
+        for (const uint32_t member : page.MembersOf(i)) {
             objects[i]->AssociatedGroup()->AddObjectToGroup(objects[member]);
         }
     }
@@ -81,7 +88,7 @@ void ConfineToTable(const std::vector<KFObject*>& objects, const std::string& ta
 
 }  // namespace
 
-SDOManager::SDOManager(std::string path) : m_path(std::move(path)), m_page(std::make_unique<PageRecord>()) {}
+SDOManager::SDOManager(std::string path) : m_path(std::move(path)), m_page(std::make_unique<PageRecord>(m_path)) {}
 
 SDOManager::~SDOManager() = default;
 
@@ -90,13 +97,19 @@ void SDOManager::addObject(KFObject* object) {
 }
 
 bool SDOManager::update() {
-    PageBuilder builder;
-    for (KFObject* object : m_added) builder.AddTopLevel(*object);
-    return WritePageFile(m_path, builder.Take());
+    const Numbering numbering(m_added);
+    PageRecord page(m_path);
+    for (KFObject* object : numbering.Objects()) {
+        ObjectRecord record = object->ToRecord();
+        record.members = numbering.PositionsOf(MembersOf(*object));
+        page.Add(std::move(record));
+    }
+    page.topLevel = numbering.PositionsOf(m_added);
+    return page.Write();
 }
 
 bool SDOManager::load() {
-    std::optional<PageRecord> page = ReadPageFile(m_path);
+    std::optional<PageRecord> page = PageRecord::Read(m_path);
     if (page) *m_page = std::move(*page);
     return page.has_value();
 }

@@ -35,7 +35,7 @@ bool WriteSealedFile(const std::string& path, const FileFormat& format, win::Byt
 }
 
 std::optional<win::Bytes> ReadSealedFile(const std::string& path, const FileFormat& format) {
-    const std::optional<win::Bytes> bytes = win::ReadWholeFile(path);
+    std::optional<win::Bytes> bytes = win::ReadWholeFile(path);
     if (!bytes) return std::nullopt;
     win::ByteReader reader(*bytes);
     if (win::AsText(reader.Raw(format.signature.size())) != format.signature || reader.U32() != format.version) {
@@ -44,5 +44,7 @@ std::optional<win::Bytes> ReadSealedFile(const std::string& path, const FileForm
     const win::ByteView body = reader.Block();
     const uint32_t checksum = reader.U32();
     if (!reader.Ok() || reader.Remaining() != 0 || checksum != Crc32(body)) return std::nullopt;
-    return win::Bytes(body.begin(), body.end());
+    bytes->erase(bytes->begin(), bytes->begin() + (body.data() - bytes->data()));
+    bytes->resize(body.size());
+    return bytes;
 }
