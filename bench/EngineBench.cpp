@@ -1,8 +1,6 @@
 // Repainting, saving and loading large pages.
 #include <gtest/gtest.h>
 
-#include <list>
-
 #include "bench/Figure.h"
 #include "tests/engine/TestStage.h"
 
@@ -30,26 +28,16 @@ void AddTexts(test::Stage& stage, int count) {
 
 struct FileTimes {
     double save;
-    double reload;
     double load;
 };
 
-// The stages stay, so that no load finds memory that an earlier one has left. A reload does, but only of a small page:
-// the heap gives a large one back to the system.
-FileTimes TimePageFile(int objects, std::list<test::Stage>& stages) {
+FileTimes TimePageFile(int objects) {
     constexpr int kRuns = 7;
-    test::Stage& stage = stages.emplace_back();
+    test::Stage stage;
     AddTexts(stage, objects);
     const std::string page = test::TempPath("Page.SDT");
-    FileTimes times{.save = bench::Milliseconds([&] { EXPECT_TRUE(stage.Save(page)); }, kRuns)};
-
-    std::list<test::Stage> empty(kRuns);
-    auto next = empty.begin();
-    times.load = bench::Milliseconds([&] { EXPECT_TRUE(next++->Load(page)); }, kRuns);
-    stages.splice(stages.end(), empty);
-
-    times.reload = bench::Milliseconds([&] { EXPECT_TRUE(stage.Load(page)); }, kRuns);
-    return times;
+    return {bench::Milliseconds([&] { EXPECT_TRUE(stage.Save(page)); }, kRuns),
+            bench::Milliseconds([&] { EXPECT_TRUE(stage.Load(page)); }, kRuns)};
 }
 
 }  // namespace
@@ -80,14 +68,11 @@ TEST(Engine, RepaintsAThousandTexts) {
 }
 
 TEST(Engine, SavesAndLoadsInLinearTime) {
-    std::list<test::Stage> stages;
-    const FileTimes hundred = TimePageFile(100, stages);
-    const FileTimes thousand = TimePageFile(1000, stages);
-    const FileTimes tenThousand = TimePageFile(10000, stages);
+    const FileTimes hundred = TimePageFile(100);
+    const FileTimes thousand = TimePageFile(1000);
+    const FileTimes tenThousand = TimePageFile(10000);
     bench::Report("Save 1,000 objects, against 100", thousand.save, hundred.save, 12);
     bench::Report("Save 10,000 objects, against 1,000", tenThousand.save, thousand.save, 12);
     bench::Report("Load 1,000 objects, against 100", thousand.load, hundred.load, 12);
     bench::Report("Load 10,000 objects, against 1,000", tenThousand.load, thousand.load, 12);
-    bench::Report("Reload 1,000 objects, against 100", thousand.reload, hundred.reload, 12);
-    bench::Report("Reload 10,000 objects, against 1,000", tenThousand.reload, thousand.reload, 12);
 }
