@@ -3,6 +3,7 @@
 #include "platform/classlib/dialogs/FileDialog.h"
 #include "platform/connections/ConnectionIds.h"
 #include "platform/connections/ConnectionStore.h"
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
@@ -92,6 +93,9 @@ void NewConnectionDialog::OnOK() {
     std::string path = TrimmedText(IDC_CONNECTION_FILE);
     // The current folder is nowhere that the user would look for it again.
     if (!path.empty() && win::FolderOf(path).empty()) path = win::UserDataFolder() + path;
+    // Without the extension, Browse would not list the new file later.
+    const bool bare = !win::FileNameOf(path).empty() && win::ExtensionOf(path).empty();
+    if (bare && !win::IsFile(path)) path += kDatabaseExtension;
 
     m_addedId = m_manager.AddConnection(TrimmedText(IDC_CONNECTION_NAME).c_str(), path.c_str());
     if (m_addedId != 0)

@@ -7,6 +7,7 @@
 #include "platform/database/Database.h"
 #include "platform/win/Files.h"
 #include "platform/win/Registry.h"
+#include "platform/win/Text.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Sandbox.h"
@@ -142,6 +143,21 @@ TEST_F(Connections, TheChooserAddsAConnectionAndKeepsTheCurrentOne) {
     EXPECT_EQ(m_manager.GetConnectionName(m_manager.SelectConnection()), "Shop");
     EXPECT_EQ(m_manager.GetConnectionName(), "LOCAL");
     EXPECT_TRUE(win::IsFile(m_shopFile));
+}
+
+TEST_F(Connections, BrowsingForANewFileNamesTheConnectionAfterIt) {
+    test::ExpectedDialog chooser("Select Connection", [&](HWND dialog) {
+        test::ExpectedDialog adding("New Connection", [&](HWND form) {
+            test::ExpectedDialog browsing("New or Existing Database", test::ChooseFile(test::TempPath("Museum")));
+            test::Press(form, IDC_CONNECTION_BROWSE);
+            EXPECT_BECOMES(win::ItemText(form, IDC_CONNECTION_NAME), "Museum");
+            test::Press(form, IDOK);
+        });
+        test::Press(dialog, IDC_CONNECTION_ADD);
+        EXPECT_BECOMES(test::Choices(test::Control(dialog, IDC_CONNECTION_LIST)), {"LOCAL", "Museum"});
+        test::Press(dialog, IDOK);
+    });
+    EXPECT_EQ(m_manager.GetConnectionPath(m_manager.SelectConnection()), test::TempPath("Museum.vdb"));
 }
 
 TEST_F(Connections, TheChooserRemovesAConnectionButNotItsFileNorOneInUse) {

@@ -64,6 +64,13 @@ TEST_F(Durability, AFileThatCannotBeUsedIsRefusedAndLeftAlone) {
     EXPECT_FAILS(ObjectDatabase::Open(test::TempPath("missing.vdb")), "cannot be opened");
 }
 
+TEST_F(Durability, ATriggerInTheFileNeverRuns) {
+    RawFile(path).Run("CREATE TRIGGER wipe AFTER INSERT ON instance BEGIN DELETE FROM value; END");
+    Reopen();
+    for (const char* name : {"a", "b"}) Store(Scenes(), {{"Name", name}});
+    EXPECT_EQ(SceneNamesInFile(), (Texts{"a", "b"}));
+}
+
 TEST_F(Durability, AReadOnlyOrLockedFileCanBeReadButRefusesWrites) {
     const Instance scene = Store(Scenes(), {{"Name", "Old"}});
     {
