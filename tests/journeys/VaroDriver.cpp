@@ -1,5 +1,8 @@
 #include "tests/journeys/VaroDriver.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "editor/appmanager/AppManagerIds.h"
 #include "platform/connections/ConnectionIds.h"
 #include "platform/win/Text.h"
@@ -11,27 +14,33 @@ namespace {
 
 constexpr char kManagerCaption[] = "VARO Application Manager";
 constexpr char kStageClass[] = "PLW-Glazewright";
+constexpr char kRunning[] = "(Running)";
 // The stage's caption is the scene's name, this, and a star after a change.
 constexpr std::string_view kStageCaption = " - VARO Scene";
 
-void Require(const std::function<bool()>& condition, const std::string& what) {
-    if (!WaitUntil(condition)) Abort("Waited in vain for " + what);
+// A row of one of the palettes' trees, a fraction of the way across.
+POINT PointOnRow(HWND tree, size_t row, double across) {
+    RECT rect{};
+    ::SendMessageW(tree, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rect));
+    return ToScreen(tree, {rect.left + std::lround((rect.right - rect.left) * across), Centre(rect).y});
 }
 
-HTREEITEM RelatedItem(HWND tree, WPARAM relation, HTREEITEM item = nullptr) {
-    return reinterpret_cast<HTREEITEM>(::SendMessage(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
-}
-
-HWND FocusOf(HWND window) {
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof thread;
-    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &thread);
-    return thread.hwndFocus;
+// In the first row of the behaviour editor.
+void PickInGrid(HWND grid, double across, const std::string& choice) {
+    Click(PointOnRow(grid, 0, across));
+    const std::vector<HWND> known = TopWindows();
+    PressKey(VK_F4);
+    Require([&] { return TopWindows().size() > known.size(); }, "the list with " + choice);
+    const HWND dropDown = ::FindWindow("KitbenchPhylumDropDown", nullptr);
+    const HWND list = ::GetWindow(dropDown, GW_CHILD);
+    const Texts choices = Choices(list);
+    Click(PointOnRow(list, std::ranges::find(choices, choice) - choices.begin(), 0.5));
+    Require([&] { return Choices(grid).at(0).find(choice) != std::string::npos; }, choice);
 }
 
 }  // namespace
 
-VaroDriver::VaroDriver(const std::string& connection) : m_program("Varo.exe") {
+VaroDriver::VaroDriver(const std::string& connection, const std::string& program) : m_program(program) {
     m_manager = WaitForWindow(kManagerCaption);
     ChooseConnection(connection);
 }
@@ -62,20 +71,11 @@ bool VaroDriver::IsEnabled(const Texts& menuPath) const {
 }
 
 void VaroDriver::Select(const Texts& path) {
-    // A click on the selected item would start to rename it.
-    if (Selection() == path) return;
-    Activate(m_manager);
-    Click(TreeItemPoint(Tree(), path));
-    Require([&] { return Selection() == path; }, "the selection of " + path.back());
+    SelectInTree(Tree(), path);
 }
 
 Texts VaroDriver::Selection() const {
-    const HWND tree = Tree();
-    Texts path;
-    for (HTREEITEM item = RelatedItem(tree, TVGN_CARET); item; item = RelatedItem(tree, TVGN_PARENT, item)) {
-        path.insert(path.begin(), TreeItemText(tree, item));
-    }
-    return path;
+    return TreeSelection(Tree());
 }
 
 void VaroDriver::EnterName(const char* dialogCaption, const std::string& name) {
@@ -146,11 +146,7 @@ void VaroDriver::ClickField(int id) {
 }
 
 void VaroDriver::TypeIntoField(int id, const std::string& text) {
-    ClickField(id);
-    Require([&] { return FocusOf(m_manager) == Control(m_manager, id); }, "the focus");
-    ::SendMessage(Control(m_manager, id), EM_SETSEL, 0, -1);
-    Type(text);
-    Require([&] { return FieldText(id) == text; }, "the typed text " + text);
+    TypeInto(Control(m_manager, id), text);
 }
 
 bool VaroDriver::HasUnsavedChanges() const {
@@ -175,13 +171,44 @@ void VaroDriver::PlaceObject(POINT point, const std::string& kind, const std::st
     Require([this] { return HasUnsavedChanges(); }, "the object " + name);
 }
 
+void VaroDriver::DragToStage(POINT from, POINT point) {
+    const size_t before = SceneItems().size();
+    Activate(::GetAncestor(::WindowFromPoint(from), GA_ROOT));
+    Drag(from, ToScreen(Stage(), point));
+    Require([&] { return SceneItems().size() > before; }, "the dropped object");
+}
+
+void VaroDriver::AddBehavior(POINT point, const std::string& message, const std::string& action,
+                             const std::string& parameter) {
+    constexpr double kMessageColumn = 0.5, kActionColumn = 0.85;
+    Activate(Stage());
+    Click(ToScreen(Stage(), point));
+    PickOnStage(point, {"Behavior"});
+    const HWND editor = WaitForWindow("Behavior - ");
+    const HWND grid = Control(editor, IDC_PALETTE_TREE);
+    PickInGrid(grid, kMessageColumn, message);
+    PickInGrid(grid, kActionColumn, action);
+    TypeInto(Descendants(editor, WC_EDIT).at(0), parameter);
+    Press(editor, IDOK);
+    WaitUntilGone(editor);
+}
+
+void VaroDriver::Run() {
+    Pick({"Tools", "Run"});
+    WaitForWindow(kRunning);
+}
+
+void VaroDriver::Stop() {
+    Pick({"Tools", "Stop"});
+    Require([this] { return !FindTopWindow(kRunning) && IsEnabled({"File", "Close"}); }, "the end of the run");
+}
+
 Texts VaroDriver::SceneItems() {
     constexpr char kCaption[] = "Scene Items";
     if (!FindTopWindow(kCaption)) PostCommand(Stage(), ID_PALETTE_SCENE_ITEMS);
     const HWND palette = WaitForWindow(kCaption);
     const Texts lines = Choices(Control(palette, IDC_PALETTE_TREE));
-    ::PostMessage(palette, WM_SYSCOMMAND, SC_CLOSE, 0);
-    WaitUntilGone(palette);
+    CloseTopWindow(palette);
     return lines;
 }
 

@@ -2,6 +2,7 @@
 // never comes.
 #pragma once
 
+#include "tests/journeys/Steps.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
@@ -14,7 +15,7 @@ namespace test {
 class VaroDriver {
 public:
     // Starts the program and accepts the connection in the chooser.
-    explicit VaroDriver(const std::string& connection = "LOCAL");
+    explicit VaroDriver(const std::string& connection = "LOCAL", const std::string& program = "Varo.exe");
 
     // The Application Manager, which also holds the controls of the scene pane, and its tree.
     HWND Manager() const { return m_manager; }
@@ -54,6 +55,12 @@ public:
     void PickOnStage(POINT point, const Texts& menuPath);
     // `kind` is an item of the New Object menu, such as "Button".
     void PlaceObject(POINT point, const std::string& kind, const std::string& name);
+    // Drags what lies at a point of the screen to a point of the stage, which must not be covered.
+    void DragToStage(POINT from, POINT point);
+    // Gives the object at the point its first behaviour.
+    void AddBehavior(POINT point, const std::string& message, const std::string& action, const std::string& parameter);
+    void Run();
+    void Stop();
     // The lines of the Scene Items palette, which is opened for the purpose and closed again.
     Texts SceneItems();
 

@@ -1,0 +1,107 @@
+#include "tests/journeys/InspectorDriver.h"
+
+#include <algorithm>
+
+#include "editor/classbrowser/definition/DefinitionFormIds.h"
+#include "platform/win/Text.h"
+#include "tests/support/Input.h"
+#include "tests/support/Menus.h"
+
+namespace test {
+namespace {
+
+const std::string kAfterName = " - ";
+
+// The lists of the definition form are filled when they drop down.
+void DropDownAndChoose(HWND box, const std::string& text) {
+    ::SendMessage(box, CB_SHOWDROPDOWN, TRUE, 0);
+    ::SendMessage(box, CB_SHOWDROPDOWN, FALSE, 0);
+    Choose(box, text);
+}
+
+}  // namespace
+
+InspectorDriver::InspectorDriver(const std::function<void()>& open) {
+    const std::vector<HWND> known = TopWindows();
+    open();
+    m_window = WaitForNewWindow("Property Inspector", known);
+    Require([this] { return !Descendants(m_window, WC_TREEVIEW).empty() && !TreeTexts(Tree()).empty(); },
+            "the inspector's tree");
+}
+
+HWND InspectorDriver::Tree() const {
+    return Descendants(m_window, WC_TREEVIEW).at(0);
+}
+
+void InspectorDriver::Close() {
+    CloseTopWindow(m_window);
+}
+
+Texts InspectorDriver::PathOf(const std::string& property) const {
+    const HWND tree = Tree();
+    Texts path;
+    const auto find = [&] {
+        const HTREEITEM top = TreeView_GetRoot(tree);
+        for (const std::string& label : TreeTexts(tree, top)) {
+            if (label.starts_with(property + kAfterName)) path = {TreeItemText(tree, top), label};
+        }
+        return !path.empty();
+    };
+    Require(find, "the property " + property);
+    return path;
+}
+
+std::string InspectorDriver::Shown(const std::string& property) const {
+    return PathOf(property).back().substr(property.size() + kAfterName.size());
+}
+
+POINT InspectorDriver::PointOn(const std::string& property) const {
+    return TreeItemPoint(Tree(), PathOf(property));
+}
+
+void InspectorDriver::Select(const std::string& property) {
+    SelectInTree(Tree(), PathOf(property));
+}
+
+void InspectorDriver::AddProperty(const std::string& name, const std::string& family, const std::string& type) {
+    // The command is the tree's, and grey while the form has the focus.
+    const Texts before = TreeTexts(Tree());
+    SelectInTree(Tree(), before);
+    PickMenu(m_window, {"File", "New", "Property"});
+    const auto formShowsTheNewProperty = [&] {
+        const Texts selection = TreeSelection(Tree());
+        const std::vector<HWND> fields = Descendants(m_window, WC_EDIT);
+        return selection.size() > 1 && std::ranges::any_of(fields, [&](HWND field) {
+                   return selection.back().starts_with(win::WindowText(field) + kAfterName);
+               });
+    };
+    Require(formShowsTheNewProperty, "the new property");
+    DropDownAndChoose(Control(m_window, IDC_DEFINITION_FAMILY), family);
+    TypeInto(Control(m_window, IDC_DEFINITION_NAME), name);
+    DropDownAndChoose(Control(m_window, IDC_DEFINITION_CLASS), type);
+    PickMenu(m_window, {"File", "Update Now"});
+    Require([&] { return Shown(name) == family + "::" + type; }, "the type of " + name);
+}
+
+void InspectorDriver::SetValue(const std::string& property, const std::string& text) {
+    Select(property);
+    std::vector<HWND> fields;
+    Require(
+        [&] {
+            return (fields = Descendants(m_window, WC_EDIT)).size() == 1 &&
+                   win::WindowText(fields[0]) == Shown(property);
+        },
+        "the editor of " + property);
+    TypeInto(fields[0], text);
+    PressKey(VK_RETURN);
+    Require([&] { return Shown(property) == text; }, "the value " + text);
+}
+
+void InspectorDriver::DropFileOn(const std::string& property, const std::string& path) {
+    Activate(m_window);
+    const std::string before = Shown(property);
+    DropFile(path, PointOn(property));
+    Require([&] { return Shown(property) != before; }, "the content of " + path);
+}
+
+}  // namespace test
