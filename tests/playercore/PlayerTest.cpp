@@ -104,6 +104,17 @@ TEST_F(PlayerTest, SaysWhyItCannotPlayAndEnds) {
     Publish(m_scene);
     const std::string good = test::TempPath("shop.ctn");
     const std::string whole = test::FileContent(good);
+    // A connection file whose database has gone since it was written.
+    CConnectionMngr& connections = *Doc().GetConnectionManager();
+    const std::string goneDatabase = test::TempPath("gone.db");
+    const unsigned gone = connections.AddConnection("Gone", goneDatabase.c_str());
+    ASSERT_NE(gone, 0u);
+    const std::string goneFile = test::TempPath("gone.ctn");
+    ASSERT_FALSE(Util()
+                     .PublishScene(m_database, m_application->GetOID(), m_scene->GetOID(),
+                                   test::TempPath("gone.html").c_str(), goneFile.c_str(), "example.test", gone)
+                     .empty());
+    ASSERT_TRUE(DeleteFileA(goneDatabase.c_str()));
     const struct {
         std::string commandLine;
         const char* reason;
@@ -112,6 +123,7 @@ TEST_F(PlayerTest, SaysWhyItCannotPlayAndEnds) {
         {test::WriteTempFile("torn.ctn", whole.substr(0, whole.size() / 2)) + "|1:1", "damaged"},
         {good + "|" + m_lamp->GetOID(), "does not hold the scene"},
         {test::WriteTempFile("bad.sdt", "no page") + "|", "could not be loaded"},
+        {goneFile + "|" + m_scene->GetOID(), "cannot be opened"},
     };
     for (const auto& c : cases) {
         const test::ExpectedBox box;
@@ -119,6 +131,7 @@ TEST_F(PlayerTest, SaysWhyItCannotPlayAndEnds) {
         EXPECT_TRUE(Contains(box.Text(), c.reason)) << box.Text();
         player.WaitForExit();
     }
+    EXPECT_FALSE(win::IsFile(goneDatabase));
 }
 
 }  // namespace
