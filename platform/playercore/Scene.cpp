@@ -135,15 +135,19 @@ bool CScene::ChangeBackground(SmartRef<DataInstance> application, SmartRef<DataI
                               SmartRef<DataInstance> image) {
     if (!application || !scene || !image || !scene->GetOID() || !image->GetOID()) return false;
     if (m_oid != scene->GetOID() || core::ApplicationOf(scene) != application) return false;
-    return core::BindBackground({.source = {image->GetFamilyName(), image->GetClassName(), image->GetOID()}});
+    bool changed = false;
+    return core::ShowingErrors([&] {
+               changed =
+                   core::BindBackground({.source = {image->GetFamilyName(), image->GetClassName(), image->GetOID()}});
+           }) &&
+           changed;
 }
 
 bool CScene::DropObject(_TreeData block, KFObject* object) {
     DragPayload payload;
     if (!object || !ReadLivePayload(block, &payload)) return false;
     const std::optional<core::Binding> binding = core::BindingOfPayload(payload);
-    if (!binding) return false;
-    core::Bind(*object, *binding);
+    if (!binding || !core::ShowingErrors([&] { core::Bind(*object, *binding); })) return false;
     core::ShowChange();
     return true;
 }

@@ -150,4 +150,33 @@ TEST_F(DropTest, ExistingObjectsCanBeBound) {
     EXPECT_BECOMES(test::PixelAt(Stage(), {5, 5}), kRed);
 }
 
+TEST_F(DropTest, APictureThatCannotBeReadIsReportedAndChangesNothing) {
+    const Instance photo = Referenced(m_lamp, "Photo");
+    const std::string shown = Drop(photo)->Name();
+    Save();
+    ASSERT_TRUE(photo->ReplaceMMContent(test::WriteTempFile("torn.bmp", "BM torn").c_str()));
+    ShowByDefault({"Photo", "Price"});
+    {
+        const test::ExpectedBox box;
+        EXPECT_FALSE(Drop(photo, {300, 20}));
+        EXPECT_EQ(box.Text(),
+                  "The picture \"lamp.bmp\" cannot be shown: it is damaged, or in a format that cannot be "
+                  "read.");
+    }
+    {
+        const test::ExpectedBox box;
+        const KFGraphical* anchor = Drop(m_lamp, {20, 200});
+        ASSERT_TRUE(anchor);
+        EXPECT_FALSE(Screen().ObjectList().FindByName(anchor->Name() + "_Photo"));
+        EXPECT_TRUE(Screen().ObjectList().FindByName(anchor->Name() + "_Price"));
+    }
+    Save();
+    {
+        const test::ExpectedBox box;
+        Open(m_scene);
+    }
+    EXPECT_BECOMES(ColourOf(Object(shown)), kRed);
+    EXPECT_FALSE(Scene().IsSceneDirty());
+}
+
 }  // namespace

@@ -34,10 +34,16 @@ const CQueryManager* ActiveQueries() {
 }
 
 void ShowPicture(KFObject& object, const SmartRef<DataInstance>& image, StorageOption storage) {
-    object.SetContentFile(prop::kContentId, image ? WriteBoundPicture(image, storage) : "");
+    const std::string file = image ? WriteBoundPicture(image, storage) : "";
+    if (image && file.empty()) throw PictureError(image);
+    object.SetContentFile(prop::kContentId, file);
 }
 
 }  // namespace
+
+PictureError::PictureError(const SmartRef<DataInstance>& image)
+    : std::runtime_error("The picture \"" + std::string(image->GetName()) +
+                         "\" cannot be shown: it is damaged, or in a format that cannot be read.") {}
 
 ValueReader::ValueReader() : ValueReader(BoundDatabase(), ActiveQueries()) {}
 
@@ -109,17 +115,31 @@ void ShowValue(KFObject& object, const BoundValue& value, StorageOption storage)
     }
 }
 
+void RequireShowable(const Binding& binding) {
+    const std::optional<BoundValue> value = ValueReader().Read(binding);
+    if (value && value->image && WriteBoundPicture(value->image, binding.storage).empty())
+        throw PictureError(value->image);
+}
+
 void RefreshBoundValues() {
     KFScrnmgr* screen = Screen();
     if (!screen) return;
-    const KeepDirtyFlag keep;
-    ValueReader reader;
-    for (KFObject* object : screen->CurrentGroup()->Descendants()) {
-        const std::optional<Binding> binding = BindingOf(*object);
-        const std::optional<BoundValue> value = binding ? reader.Read(*binding) : std::nullopt;
-        if (value) ShowValue(*object, *value, binding->storage);
+    std::optional<PictureError> failure;
+    {
+        const KeepDirtyFlag keep;
+        ValueReader reader;
+        for (KFObject* object : screen->CurrentGroup()->Descendants()) {
+            const std::optional<Binding> binding = BindingOf(*object);
+            const std::optional<BoundValue> value = binding ? reader.Read(*binding) : std::nullopt;
+            try {
+                if (value) ShowValue(*object, *value, binding->storage);
+            } catch (const PictureError& error) {
+                if (!failure) failure = error;
+            }
+        }
+        RedrawStage();
     }
-    RedrawStage();
+    if (failure) ShowError(failure->what());
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,17 @@ SmartRef<ClassData> ClassOf(const SmartRef<ObjectDatabase>& database, const Sour
 std::optional<Binding> BindingOf(const KFObject& object);
 std::vector<NamedBinding> BindingsOnStage();
 
+// For a picture in the database that cannot be decoded or written to the cache.
+struct PictureError : std::runtime_error {
+    explicit PictureError(const SmartRef<DataInstance>& image);
+};
+
+// Throws a PictureError, and then leaves the object as it was.
 void ShowValue(KFObject& object, const BoundValue& value, StorageOption storage);
-// Reads every bound value of the page again and redraws, which does not count as a change.
+// Throws a PictureError when the binding names a picture that cannot be shown.
+void RequireShowable(const Binding& binding);
+// Reads every bound value of the page again and redraws, which does not count as a change. A picture that cannot be
+// shown leaves its object as it was, and is reported once the page is drawn.
 void RefreshBoundValues();
 
 }  // namespace core

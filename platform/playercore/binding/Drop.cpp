@@ -163,14 +163,23 @@ void CreateDisplayChildren(const plugin::CreationAnswer& anchor, const Source& s
     const DefaultPropertyList* defaults = GetDefaultProperties(source.family.c_str(), source.className.c_str());
     if (!defaults) return;
     Row row({record.dropX, record.dropY + anchor.height + kGap}, StageSize(record.stage).cx);
+    std::optional<PictureError> failure;
     for (const CDefaultProperty& entry : *defaults) {
         if (!entry.shown) continue;
         Binding binding = PlaceholderBinding(source, entry.name, anchor.object->Id());
         binding.isDisplayChild = true;
         // The entry outlives a property that was deleted or renamed.
-        if (ValueReader().Read(binding)) CreateDisplayChild(*anchor.object, binding, record, row);
+        if (!ValueReader().Read(binding)) continue;
+        try {
+            RequireShowable(binding);
+        } catch (const PictureError& error) {
+            if (!failure) failure = error;
+            continue;
+        }
+        CreateDisplayChild(*anchor.object, binding, record, row);
     }
     RedrawStage();
+    if (failure) ShowError(failure->what());
 }
 
 }  // namespace
@@ -184,6 +193,7 @@ plugin::CreationAnswer CreateFromDrop(const plugin::CreationRecord& record) {
     }
     const std::optional<Binding> binding = BindingOfPayload(*payload);
     if (!binding) return {};
+    RequireShowable(*binding);
 
     const uint16_t widget = payload->rightButton ? AskForWidget(*binding, record) : UsualWidget(*binding);
     if (widget == plugin::kBackground) BindBackground(*binding);
@@ -194,8 +204,8 @@ plugin::CreationAnswer CreateFromDrop(const plugin::CreationRecord& record) {
 }
 
 void Bind(KFObject& object, const Binding& binding) {
-    object.SetText(prop::kBinding, FormatBinding(binding));
     if (const std::optional<BoundValue> value = ValueReader().Read(binding)) ShowValue(object, *value, binding.storage);
+    object.SetText(prop::kBinding, FormatBinding(binding));
 }
 
 bool BindBackground(const Binding& binding) {

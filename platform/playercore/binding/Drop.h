@@ -12,9 +12,10 @@ namespace core {
 // this returns; the anchor itself is for the shell to place.
 plugin::CreationAnswer CreateFromDrop(const plugin::CreationRecord& record);
 
-// Gives the object this binding and shows its value.
+// Gives the object this binding and shows its value. Throws a PictureError, and then changes nothing, when the
+// binding names a picture that cannot be shown.
 void Bind(KFObject& object, const Binding& binding);
-// Makes the image that the binding names the page's background. False when it names none.
+// Makes the image that the binding names the page's background. False when it names none; throws as Bind does.
 bool BindBackground(const Binding& binding);
 
 }  // namespace core
