@@ -67,6 +67,27 @@ TEST(Engine, RepaintsAThousandTexts) {
                   bench::Milliseconds(plainGdi, kRuns), 3);
 }
 
+// A repaint that decoded the picture would take longer than decoding it. It is shown at its own size, so that
+// stretching it does not outweigh the decoding.
+TEST(Engine, DecodesAPictureOnceAndNotAtEachPaint) {
+    constexpr int kRuns = 50;
+    const std::string file = test::SourcePath("docs/samples/glacier.jpg");
+    test::Stage stage;
+    stage.AddBackground();
+    stage.Add(plugin::kPicture, "Picture", {20, 20, 320, 245}).SetContentFile(prop::kContentId, file);
+    stage.Page().Draw();
+
+    plugin::FileRequest request{file.c_str()};
+    const auto decode = [&] {
+        plugin::PictureAnswer answer;
+        ContentPluginEntry(plugin::kFileContent, plugin::content_code::kLoadPicture, &request, &answer);
+        if (!answer.bitmap) test::Abort("The picture could not be decoded");
+        DeleteObject(answer.bitmap);
+    };
+    bench::Report("Repaint a JPEG picture, against decoding it",
+                  bench::Milliseconds([&] { stage.Page().Draw(); }, kRuns), bench::Milliseconds(decode, kRuns), 1);
+}
+
 TEST(Engine, SavesAndLoadsInLinearTime) {
     const FileTimes hundred = TimePageFile(100);
     const FileTimes thousand = TimePageFile(1000);
