@@ -23,6 +23,27 @@ TEST(ContentTables, AreCreatedOnlyWhenAskedAndNeverOverADamagedOne) {
     EXPECT_EQ(test::FileContent(TempPath("A.GOT")), "damaged");
 }
 
+TEST(ContentTables, ThatAreCutDamagedOrForeignChangeNothing) {
+    GOTManager* table = Open("Good.GOT", ContentManager::kCreateIfMissing);
+    table->enterFile("one.bmp");
+    table->enterFile("two.wav");
+    const std::string good = test::FileContent(TempPath("Good.GOT"));
+    std::vector<std::string> bad{good + '\0', test::FileContent(test::WriteBitmap("Foreign.GOT", test::kRed))};
+    for (size_t at = 0; at < good.size(); ++at) {
+        bad.push_back(good.substr(0, at));
+        bad.push_back(good);
+        bad.back()[at] ^= 0x01;
+    }
+    for (const std::string& content : bad) {
+        test::WriteTempFile("Good.GOT", content);
+        EXPECT_FALSE(table->load());
+        EXPECT_EQ(Open("Good.GOT", ContentManager::kCreateIfMissing), nullptr);
+        EXPECT_EQ(test::FileContent(TempPath("Good.GOT")), content);
+        ASSERT_EQ(table->count(), 2u);
+        EXPECT_EQ(table->getHeaderAt(0x20002)->name, "two.wav");
+    }
+}
+
 TEST(ContentTables, AreSharedByPathAndFollowTheirFile) {
     GOTManager* table = Open("A.GOT", ContentManager::kCreateIfMissing);
     EXPECT_EQ(table->addFileContent("one.bmp", plugin::kFileContent), 0x20001u);
