@@ -30,6 +30,23 @@ struct ObjectPlugins : testing::Test {
         return ink;
     }
 
+    // Every pixel of the stage, as the screen shows it.
+    std::vector<DWORD> Pixels() const {
+        stage.Page().Draw();
+        const SIZE size{Stage::kArea.right, Stage::kArea.bottom};
+        const BITMAPINFOHEADER header{sizeof header, size.cx, -size.cy, 1, 32, BI_RGB};
+        const win::ClientDC screen(stage.Window());
+        const win::UniqueDC memory(CreateCompatibleDC(screen));
+        void* bits = nullptr;
+        const win::UniqueBitmap bitmap(
+            CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0));
+        const win::Selected selected(memory.Get(), bitmap.Get());
+        BitBlt(memory.Get(), 0, 0, size.cx, size.cy, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        const DWORD* first = static_cast<const DWORD*>(bits);
+        return {first, first + size.cx * size.cy};
+    }
+
     COLORREF Drawn(POINT point) const {
         stage.Page().Draw();
         return stage.Pixel(point);
@@ -40,6 +57,34 @@ struct ObjectPlugins : testing::Test {
 };
 
 }  // namespace
+
+TEST_F(ObjectPlugins, PaintAPageOfPicturesTextsAndButtonsTheSameAfterItIsSavedAndLoaded) {
+    background.SetInteger(prop::kBackgroundColor, RGB(230, 230, 200));
+    stage.Add(kPicture, "Glacier", {20, 20, 320, 245})
+        .SetContentFile(prop::kContentId, SourcePath("docs/samples/glacier.jpg"));
+    stage.Add(kPicture, "Sunset", {340, 20, 490, 132})
+        .SetContentFile(prop::kContentId, SourcePath("docs/samples/sunset.jpg"));
+    stage.Add(kPicture, "Missing", {510, 20, 620, 132}).SetContentFile(prop::kContentId, TempPath("missing.jpg"));
+    KFObject& title = stage.Add(kText, "Title", {20, 260, 620, 300});
+    title.SetText(prop::kText, "Welcome to the museum");
+    title.SetFont(prop::kTextFont, {.lfHeight = -28, .lfWeight = FW_BOLD, .lfFaceName = "Arial"});
+    title.SetInteger(prop::kTextAlignment, 1);
+    stage.Add(kText, "Story", {340, 150, 620, 245})
+        .SetText(prop::kText,
+                 "The glacier room is open every day. Ask at the desk for a guided tour of the ice caves.");
+    stage.Add(kButton, "Enter", {20, 320, 160, 356}).SetText(prop::kButtonCaption, "Enter");
+    KFObject& pictureButton = stage.Add(kButton, "Night", {180, 320, 320, 400});
+    pictureButton.SetText(prop::kButtonCaption, "Night tour");
+    pictureButton.SetContentFile(prop::kButtonUpBitmap, SourcePath("docs/samples/midnight.jpg"));
+    const std::vector<DWORD> before = Pixels();
+    Screenshot("page-of-pictures-texts-and-buttons", stage.Window());
+    EXPECT_EQ(stage.Pixel({560, 76}), background.GetInteger(prop::kBackgroundColor));
+
+    ASSERT_TRUE(stage.Save(TempPath("Page.SDT")));
+    ASSERT_TRUE(stage.Load(TempPath("Page.SDT")));
+    EXPECT_EQ(stage.Names().size(), 8u);
+    EXPECT_TRUE(Pixels() == before);
+}
 
 TEST_F(ObjectPlugins, GiveEveryPropertyAPathThatAnInspectorCanSplit) {
     for (const uint16_t type : {kPicture, kText, kBackground, kButton, kGroup}) {
