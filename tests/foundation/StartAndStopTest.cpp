@@ -1,4 +1,7 @@
+#include "editor/classbrowser/ClassBrowserDoc.h"
+#include "editor/foundation/app/EditorState.h"
 #include "editor/foundation/app/WindowList.h"
+#include "editor/foundation/frames/VaroFrame.h"
 #include "editor/foundation/shared/Clipboard.h"
 #include "editor/foundation/shared/EditedFileMap.h"
 #include "platform/classlib/ole/OleDataSource.h"
@@ -69,6 +72,46 @@ TEST_F(StartAndStop, TheWindowListIsReadEntryByEntry) {
     EXPECT_EQ(windows[2].className, "Film");
     EXPECT_EQ(windows[2].oid, "");
     EXPECT_TRUE(windows[2].placement.window.IsRectEmpty());
+}
+
+TEST_F(StartAndStop, RestoringOpensEachListedWindowWhereItWas) {
+    const SmartRef<DataInstance> emma = test::AddInstance(AddClass("Book"), "Emma");
+    WriteGeneral({{"WindowCount", "2"},
+                  {"VaroCache", "C:\\"},
+                  {"ConnectName1", test::kConnectionName},
+                  {"ClassFamily1", "userCF"},
+                  {"ClassName1", "NONE"},
+                  {"AppWindow1", "10,410,20,620"},
+                  {"SplitterWidth1", "150"},
+                  {"SplitterHeight1", "90"},
+                  {"ConnectName2", test::kConnectionName},
+                  {"ClassFamily2", "userCF"},
+                  {"ClassName2", "Book"},
+                  {"OID2", emma->GetOID()},
+                  {"AppWindow2", "50,350,60,460"}});
+    CurrentDbThread = nullptr;
+    RestoreWindows();
+    Settle();
+
+    ASSERT_EQ(FramesNewestFirst.GetCount(), 2);
+    CVAROFrame* inspector = FramesNewestFirst.GetHead();
+    CVAROFrame* browser = FramesNewestFirst.GetTail();
+    EXPECT_EQ(CurrentDbThread, m_database->GetDBThread());
+    EXPECT_EQ(inspector->m_mode, WindowMode::Instance);
+    EXPECT_EQ(inspector->GetWindowRect(), CRect(60, 50, 460, 350));
+    EXPECT_EQ(browser->m_mode, WindowMode::ClassBrowser);
+    EXPECT_EQ(browser->GetWindowRect(), CRect(20, 10, 620, 410));
+    int width = 0;
+    int minimum = 0;
+    browser->GetSplitter().GetColumnInfo(Pane::Left, width, minimum);
+    EXPECT_EQ(width, 150);
+    const auto* document = static_cast<VAROClsD*>(browser->GetPane<CView>(Pane::Left)->GetDocument());
+    EXPECT_EQ(document->GetFamilyName(), "userCF");
+
+    const win::UniqueKey key = win::OpenProductKey(win::kGeneralKey, win::IfMissing::Fail);
+    EXPECT_EQ(win::ReadText(key.Get(), "VaroCache"), "C:\\");
+    EXPECT_FALSE(win::ReadText(key.Get(), "WindowCount"));
+    EXPECT_FALSE(win::ReadText(key.Get(), "OID2"));
 }
 
 TEST_F(StartAndStop, RestoringUsesTheListUpAndMovesNoWindowThatItDidNotOpen) {
