@@ -4,6 +4,8 @@
 
 #include <ole2.h>
 
+#include <cstdint>
+
 #include "editor/appmanager/ProjectFrame.h"
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/Texts.h"
@@ -21,6 +23,10 @@ constexpr DWORD kApplicationManagerStyle =
 constexpr DWORD kAssociateWidgetHelpContext = 6000;
 
 CEditorApp theApp;
+
+// The successful starts that no stop has matched yet, and whether the first of them initialised OLE.
+std::int32_t OleUseCount = 0;
+bool OleStartedHere = false;
 
 }  // namespace
 
@@ -41,13 +47,17 @@ BOOL CEditorApp::InitInstance() {
     return FALSE;
 }
 
+bool CEditorApp::IsStarted() const {
+    return OleUseCount > 0;
+}
+
 bool CEditorApp::StartServices() {
-    if (m_oleUseCount == 0) {
+    if (OleUseCount == 0) {
         const HRESULT result = ::OleInitialize(nullptr);
         if (result != S_OK && result != S_FALSE) return false;
-        m_oleStartedHere = result == S_OK;
+        OleStartedHere = result == S_OK;
     }
-    ++m_oleUseCount;
+    ++OleUseCount;
 
     PendingConnectionId = 0;
     LastFocusedInspector = nullptr;
@@ -83,10 +93,10 @@ int CEditorApp::ExitInstance() {
     // Not left to a static destructor, which may run after the database library has gone.
     EditedFiles().ForgetAll();
 
-    if (--m_oleUseCount == 0) {
+    if (--OleUseCount == 0) {
         RemoveJobsOfFrame(nullptr);
         CThreadQueue::SetDisposalHook(nullptr);
-        if (m_oleStartedHere) ::OleUninitialize();
+        if (OleStartedHere) ::OleUninitialize();
     }
     ::WSACleanup();
     m_templatesById.clear();

@@ -23,7 +23,7 @@ public:
     bool StartServices();
     // Creates the Application Manager unless it exists, and shows it where it was last.
     bool OpenApplicationManager();
-    bool IsStarted() const { return m_oleUseCount > 0; }
+    bool IsStarted() const;
 
     // The Application Manager; null before it is opened and after it has closed.
     CProjectFrame* GetProjectFrame() const;
@@ -44,8 +44,6 @@ public:
 private:
     CProjectFrame* m_projectFrame = nullptr;
     std::map<UINT, CMultiDocTemplate*> m_templatesById;
-    int m_oleUseCount = 0;
-    bool m_oleStartedHere = false;
 };
 
 CEditorApp& EditorApp();
