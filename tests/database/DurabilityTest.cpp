@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "tests/database/DatabaseFixture.h"
 #include "tests/database/WriteInterceptor.h"
@@ -152,6 +153,27 @@ TEST_F(Durability, AFullDiskAtAnyWriteLeavesFileAndObjectsInAgreement) {
     }
     EXPECT_GT(failures, 20);
     EXPECT_EQ(SceneNamesInFile(), (Texts{"new", "added"}));
+}
+
+TEST_F(Durability, ANewDatabaseOnAFullDiskIsNotMadeAndTheUserIsToldWhy) {
+    const std::string folder = test::TempPath("full");
+    win::MakeFolders(folder);
+    const std::string file = win::JoinPath(folder, "new.vdb");
+    int failing = 1;
+    for (;; ++failing) {
+        const WriteInterceptor disk([&](int write) { return write == failing; });
+        const auto created = ObjectDatabase::Create(file);
+        if (created) {
+            created->Close();
+            break;
+        }
+        ASSERT_EQ(LastError(), "The database file \"" + file + "\" cannot grow: the disk is full.") << failing;
+        ASSERT_EQ(win::ListFiles(folder), std::vector<std::string>{}) << failing;
+    }
+    EXPECT_GT(failing, 5);
+    const auto made = ThrowIfFailed(ObjectDatabase::Open(file));
+    EXPECT_TRUE(made->GetClassData(schema::kLibraryFamily, schema::kSceneClass));
+    made->Close();
 }
 
 TEST_F(Durability, WatchersHearThatAFailedCommitUndidWhatTheyWereTold) {

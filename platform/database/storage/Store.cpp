@@ -71,8 +71,14 @@ void Store::Create(const std::string& path, const std::function<void(Store&)>& f
         store.m_connection.RunScript(kLayout);
         fill(store);
         store.Commit();
-    } catch (const ErrorInfo&) {
+    } catch (const ErrorInfo& error) {
         DeleteFileA(draft.c_str());
+        DeleteFileA((draft + "-journal").c_str());
+        // The reason, such as a full disk, is the user's to know; the draft's name is not.
+        std::string message = error.what();
+        if (const std::size_t at = message.find(draft); at != std::string::npos)
+            message.replace(at, draft.size(), path);
+        throw ErrorInfo(message, error.isStorageError);
     }
     if (MoveFileExA(draft.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) return;
     const bool exists = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
