@@ -145,6 +145,34 @@ TEST_F(Connections, TheChooserAddsAConnectionAndKeepsTheCurrentOne) {
     EXPECT_TRUE(win::IsFile(m_shopFile));
 }
 
+TEST_F(Connections, TheChooserAddsAConnectionToAnExistingDatabaseAndLeavesItAsItWas) {
+    const std::string archive = test::TempPath("archive.vdb");
+    {
+        const SmartRef<ObjectDatabase> database = ThrowIfFailed(ObjectDatabase::Create(archive));
+        const auto scene = database->GetClassData(schema::kLibraryFamily, schema::kSceneClass)->NewDataInstance();
+        scene->GetPropertyInfo(schema::kName)->SetValueAsString("Kept");
+        ASSERT_EQ(scene->Add(), 0);
+        database->Close();
+    }
+    const std::string before = test::FileContent(archive);
+    test::ExpectedDialog chooser("Select Connection", [&](HWND dialog) {
+        test::ExpectedDialog adding("New Connection", [&](HWND form) {
+            test::SetText(form, IDC_CONNECTION_NAME, "Archive");
+            test::SetText(form, IDC_CONNECTION_FILE, archive);
+            test::Press(form, IDOK);
+        });
+        test::Press(dialog, IDC_CONNECTION_ADD);
+        EXPECT_BECOMES(win::ItemText(dialog, IDC_CONNECTION_LOCATION), archive);
+        test::Press(dialog, IDOK);
+    });
+    const unsigned id = m_manager.SelectConnection();
+    EXPECT_EQ(m_manager.GetConnectionName(id), "Archive");
+    EXPECT_TRUE(test::FileContent(archive) == before);
+    ASSERT_TRUE(m_manager.Connect(id)) << m_manager.GetErrorText();
+    const auto scenes = m_manager.GetOdbOf(id)->GetClassData(schema::kLibraryFamily, schema::kSceneClass);
+    EXPECT_STREQ(scenes->GetInstances(/*ownOnly=*/false)->At(0)->GetName(), "Kept");
+}
+
 TEST_F(Connections, BrowsingForANewFileNamesTheConnectionAfterIt) {
     test::ExpectedDialog chooser("Select Connection", [&](HWND dialog) {
         test::ExpectedDialog adding("New Connection", [&](HWND form) {
@@ -169,8 +197,10 @@ TEST_F(Connections, TheChooserRemovesAConnectionButNotItsFileNorOneInUse) {
     test::ExpectedDialog chooser("Select Connection", [](HWND dialog) {
         test::ExpectedBox question(IDYES);
         test::Press(dialog, IDC_CONNECTION_REMOVE);
+        EXPECT_EQ(question.Text(), "Remove the connection \"Shop\"?\n\nIts database file will not be deleted.");
         EXPECT_BECOMES(test::Choices(test::Control(dialog, IDC_CONNECTION_LIST)), {"LOCAL"});
         EXPECT_BECOMES(IsWindowEnabled(test::Control(dialog, IDC_CONNECTION_REMOVE)), FALSE);
+        test::Screenshot("connection-removed", dialog);
         test::Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(m_manager.CreateConnection(shop), 0u);
