@@ -80,6 +80,12 @@ TEST_F(Durability, AReadOnlyOrLockedFileCanBeReadButRefusesWrites) {
         EXPECT_FAILS(Set(scene, "Name", "New"), "locked by another program");
         EXPECT_EQ(SceneNames(), Texts{"Old"});
     }
+    {
+        // As while another program commits.
+        RawFile other(path);
+        other.Run("BEGIN EXCLUSIVE");
+        EXPECT_FAILS(ObjectDatabase::Open(path), "locked by another program");
+    }
     // The read-only attribute would not stop an administrator under Wine.
     db->Close();
     const auto noWriters =
