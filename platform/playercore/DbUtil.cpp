@@ -28,7 +28,10 @@ bool RemoveFile(const std::string& path) {
 
 bool RemoveOwnedFiles(const std::string& folder, const char* name, std::initializer_list<const char*> extensions) {
     bool removed = true;
-    for (const char* extension : extensions) removed &= RemoveFile(core::OwnedFilePath(folder, name, extension));
+    for (const char* extension : extensions) {
+        const std::string path = core::OwnedFilePath(folder, name, extension);
+        if (!core::IsApplicationPalette(path)) removed &= RemoveFile(path);
+    }
     return removed;
 }
 

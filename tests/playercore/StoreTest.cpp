@@ -172,6 +172,25 @@ TEST_F(StoreTest, TheApplicationKeepsItsQueriesDisplayPropertiesPaletteAndWebPag
     EXPECT_FALSE(GetDefaultProperties(schema::kUserFamily, "Product")->front().shown);
 }
 
+TEST_F(StoreTest, ASceneNamedLikeTheApplicationsPaletteLeavesThatPaletteAlone) {
+    const Instance front = m_scene;
+    const Instance win256 = NewScene("Win256");
+    Open(front);
+    const win::Bytes palette(768, 9);
+    win::WriteWholeFile(CachePath("Win256.act"), palette);
+    Save();
+
+    Open(win256);
+    EXPECT_EQ(win::ReadWholeFile(CachePath("Win256.act")), palette);
+    Save();
+    Open(front);
+    Close();
+    EmptyCache();
+    Open(front);
+    EXPECT_EQ(win::ReadWholeFile(CachePath("Win256.act")), palette);
+    EXPECT_FALSE(Referenced(win256, schema::kPalette).IsLive());
+}
+
 TEST_F(StoreTest, ChangesThatHaveNotReachedTheDatabaseCountAsUnsaved) {
     const std::function<void()> changes[] = {
         [] { AddQuery("All", ""); },

@@ -41,6 +41,10 @@ std::string ApplicationPalettePath(const std::string& folder) {
     return OwnedFilePath(folder, "Win256", kPaletteExtension);
 }
 
+bool IsApplicationPalette(const std::string& path) {
+    return win::EqualsNoCase(win::FileNameOf(path), win::FileNameOf(ApplicationPalettePath({})));
+}
+
 bool IsContentFileName(const std::string& name) {
     return std::ranges::any_of(kContentExtensions,
                                [&](const char* extension) { return win::EndsWithNoCase(name, extension); });

@@ -22,6 +22,8 @@ std::string PlayFolder();
 
 std::string OwnedFilePath(const std::string& folder, const std::string& ownerName, const std::string& extension);
 std::string ApplicationPalettePath(const std::string& folder);
+// A scene named like the application's palette would otherwise take that palette for its own, and delete it.
+bool IsApplicationPalette(const std::string& path);
 
 // Whether the file is a picture, sound or cursor. No other content is stored or fetched, so a database can neither
 // plant a program in the cache nor overwrite another owner's files.

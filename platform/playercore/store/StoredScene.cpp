@@ -53,7 +53,8 @@ void Fetch(Form form, const SmartRef<DataInstance>& scene, const std::string& fo
     // The page goes last, so that whoever sees it finds all that it needs.
     FetchContent(scene, folder, Existing::Replace);
     for (const SceneFile& file : kSceneFiles | std::views::reverse) {
-        ReplaceCacheFile(OwnedFilePath(folder, scene->GetName(), file.extension), ContentIn(form, scene, file));
+        const std::string path = OwnedFilePath(folder, scene->GetName(), file.extension);
+        if (!IsApplicationPalette(path)) ReplaceCacheFile(path, ContentIn(form, scene, file));
     }
 }
 
@@ -148,8 +149,8 @@ bool StoreScene(const SmartRef<DataInstance>& scene, const std::string& folder, 
     if (!win::IsFile(OwnedFilePath(folder, cachedName, kPageExtension))) return false;
     DbSavepoint savepoint(scene->GetObjectDatabase());
     for (const SceneFile& file : kSceneFiles) {
-        StoreOwnedFile(scene, file.property, scene->GetName(), file.extension,
-                       OwnedFilePath(folder, cachedName, file.extension));
+        const std::string path = OwnedFilePath(folder, cachedName, file.extension);
+        if (!IsApplicationPalette(path)) StoreOwnedFile(scene, file.property, scene->GetName(), file.extension, path);
     }
     return ThrowIfFailed(savepoint.Commit());
 }
