@@ -62,7 +62,7 @@ TEST_F(ClassUpdates, AReplacementKeepsItsOwnName) {
 TEST_F(ClassUpdates, AFailedCloneGivesTheTargetBack) {
     AddUnbuiltClass("Rect_1");
     m_oval->BuildClass();
-    const Instance egg = test::AddInstance(m_oval, "Egg");
+    Instance egg = test::AddInstance(m_oval, "Egg");
     m_tree->events.clear();
     for (const auto replace : {CopyClassDefinition, ReplaceClass}) {
         const Question question;
@@ -72,6 +72,8 @@ TEST_F(ClassUpdates, AFailedCloneGivesTheTargetBack) {
         EXPECT_TRUE(egg->ValidateOID());
         EXPECT_TRUE(m_tree->events.empty());
     }
+    EXPECT_FALSE(IsHeldElsewhere(m_rect));
+    EXPECT_FALSE(IsHeldElsewhere(egg));
 }
 
 TEST_F(ClassUpdates, AMovedClassKeepsItsNameAndAFailedMoveLeavesNoClone) {

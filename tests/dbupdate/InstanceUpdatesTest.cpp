@@ -55,10 +55,15 @@ TEST_F(InstanceUpdates, AMovedInstanceLeavesItsClassAndIsNotHeldAnyLonger) {
 }
 
 TEST_F(InstanceUpdates, AReplacementThatCannotBeAddedGivesTheStoredInstanceBack) {
-    const ErrorBox incomplete;
-    EXPECT_FALSE(ReplaceDataInstanceRecord(m_emma, m_emma->Clone(m_coded)));
+    Instance clone = m_emma->Clone(m_coded);
+    {
+        const ErrorBox incomplete;
+        EXPECT_FALSE(ReplaceDataInstanceRecord(m_emma, clone));
+    }
     EXPECT_EQ(Stored(m_book), Texts{"Emma"});
     EXPECT_EQ(ValueOf(m_emma, "Price"), "12");
+    EXPECT_FALSE(IsHeldElsewhere(clone));
+    EXPECT_FALSE(IsHeldElsewhere(m_emma));
 }
 
 TEST_F(InstanceUpdates, AnOverwrittenInstanceKeepsItsIdentity) {

@@ -146,6 +146,7 @@ TEST_F(Scenes, AFailedCopyIsReportedOnceAndLeavesEverythingAsItWas) {
         EXPECT_EQ(FilesOf(m_outro), outroFiles);
         EXPECT_EQ(ScenesOf(m_mall), std::vector{m_outro});
     }
+    for (Instance* held : {&m_palette, &m_shop, &m_mall, &m_intro, &m_outro}) EXPECT_FALSE(IsHeldElsewhere(*held));
 }
 
 TEST_F(Scenes, AFullDiskIsReportedAndChangesNothing) {
@@ -164,6 +165,7 @@ TEST_F(Scenes, AFullDiskIsReportedAndChangesNothing) {
         }
         EXPECT_EQ(Everything(), before);
     }
+    for (Instance* held : {&m_palette, &m_shop, &m_mall, &m_intro, &m_outro}) EXPECT_FALSE(IsHeldElsewhere(*held));
 }
 
 TEST_F(Scenes, ACloneThatIsNotReadyIsNoCopy) {

@@ -29,6 +29,14 @@ test::Texts NamesOf(const Members& members) {
     return names;
 }
 
+// Lets go of the handle, and tells whether anything else still keeps its object alive.
+template <class T>
+bool IsHeldElsewhere(SmartRef<T>& handle) {
+    const void* address = handle.Get();
+    handle = nullptr;
+    return IsLiveDbObject(address);
+}
+
 std::string ContentOf(const Instance& file);
 // A packed DIB of one pixel.
 win::UniqueGlobal OnePixelDib();

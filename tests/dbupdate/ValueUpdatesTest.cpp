@@ -97,11 +97,17 @@ TEST_F(ValueUpdates, AMemberThatIsRefusedFailsTheWholeCopy) {
     Fill(Source("Readers"), m_person, {"Ann", "Bob"});
     Fill(Source("Readers"), m_poet, {"Keats"});
     Fill(Target("Poets"), m_poet, {"Byron"});
-    const ErrorBox once;
-    EXPECT_FALSE(CopyPropertyValue(m_tree, Show("Poets"), Source("Readers"), Target("Poets")));
+    {
+        const ErrorBox once;
+        EXPECT_FALSE(CopyPropertyValue(m_tree, Show("Poets"), Source("Readers"), Target("Poets")));
+    }
     EXPECT_EQ(NamesOf(InstancesIn(Target("Poets"))), Texts{"Byron"});
     Fill(Target("Poets"), m_poet, {"Late"});
     EXPECT_EQ(TakeEventCount(), 1u);
+    std::vector<const void*> members;
+    for (const Instance& member : InstancesIn(Source("Readers"))) members.push_back(member.Get());
+    EXPECT_FALSE(IsHeldElsewhere(m_emma));
+    for (const void* member : members) EXPECT_FALSE(IsLiveDbObject(member));
 }
 
 TEST_F(ValueUpdates, PlainMembersAreAppended) {
