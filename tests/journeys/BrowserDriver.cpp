@@ -49,13 +49,18 @@ void BrowserDriver::Build() {
 
 HWND BrowserDriver::ShowTab(const char* name, int paneId) {
     Pick({"View", name});
-    const HWND pane = Control(m_window, paneId);
+    // The class tree on the left has the id of the Objects pane.
+    const HWND pane = Control(Descendants(m_window, WC_TABCONTROL).at(0), paneId);
     Require([&] { return ::IsWindowVisible(pane); }, name);
     return pane;
 }
 
 HWND BrowserDriver::Objects() {
     return ShowTab("Objects", IDC_OBJECTS_PANE);
+}
+
+HWND BrowserDriver::Methods() {
+    return ShowTab("Methods", IDC_METHODS_PANE);
 }
 
 HWND BrowserDriver::Queries() {
@@ -80,7 +85,7 @@ void BrowserDriver::NewQuery(const std::string& name, const std::string& conditi
 }
 
 HWND BrowserDriver::NewMethod(const std::string& name) {
-    const HWND methods = ShowTab("Methods", IDC_METHODS_PANE);
+    const HWND methods = Methods();
     Require([&] { return !TreeTexts(methods).empty(); }, "the methods");
     Pick({"File", "New", "Method"});
     EnterLabel(methods, name);

@@ -23,6 +23,7 @@ public:
 
     // These show the tab, and give its list.
     HWND Objects();
+    HWND Methods();
     HWND Queries();
 
     InspectorDriver NewObject();

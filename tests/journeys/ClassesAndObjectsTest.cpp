@@ -1,0 +1,90 @@
+// Classes, their members and their objects, made and copied in the Class Browser and kept in the database.
+#include <gtest/gtest.h>
+
+#include "editor/dbupdate/DbUpdateIds.h"
+#include "platform/win/Text.h"
+#include "tests/journeys/BrowserDriver.h"
+#include "tests/support/Screenshot.h"
+
+using namespace test;
+
+TEST(ClassesAndObjects, ABuiltSubclassGetsAnObjectThatIsThereAfterARestart) {
+    {
+        VaroDriver varo;
+        BrowserDriver browser(varo);
+        browser.NewClass("Vehicle");
+        browser.Pick({"File", "New", "Subclass"});
+        EnterLabel(browser.ClassTree(), "Bicycle");
+        EXPECT_BECOMES(TreeSelection(browser.ClassTree()), (Texts{"Vehicle", "Bicycle"}));
+
+        InspectorDriver definition = browser.InspectClass();
+        definition.AddProperty("Wheels", "systemCF", "Integer");
+        definition.Close();
+        browser.Build();
+
+        InspectorDriver object = browser.NewObject();
+        Screenshot("new-object", object.Window());
+        object.SetValue("Wheels", "2");
+        object.Close();
+        const HWND objects = browser.Objects();
+        EXPECT_BECOMES(ListTexts(objects).size(), 1u);
+        Screenshot("object-list", browser.Window());
+        EXPECT_EQ(varo.Exit(), 0u);
+    }
+
+    VaroDriver varo;
+    BrowserDriver browser(varo);
+    browser.SelectClass({"Vehicle", "Bicycle"});
+    const HWND objects = browser.Objects();
+    EXPECT_BECOMES(ListTexts(objects).size(), 1u);
+    InspectorDriver object = browser.InspectObject(ListTexts(objects).at(0));
+    EXPECT_EQ(object.Shown("Wheels"), "2");
+    EXPECT_EQ(varo.Exit(), 0u);
+}
+
+TEST(ClassesAndObjects, AMethodAndAPropertyArePastedOntoAnotherClassAfterTheirWindowsHaveClosed) {
+    VaroDriver varo;
+    BrowserDriver target(varo);
+    target.NewClass("Torch");
+    {
+        BrowserDriver source(varo);
+        source.NewClass("Lamp");
+        CloseTopWindow(source.NewMethod("Shine"));
+        SelectInTree(source.Methods(), {"Instance Methods", "Shine"});
+        source.Pick({"Edit", "Copy"});
+        CloseTopWindow(source.Window());
+    }
+    target.SelectClass({"Torch"});
+    {
+        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to copy the selected method(s)  to class 'Torch'?");
+            Press(Button(dialog, "Yes"));
+        });
+        target.Pick({"Edit", "Paste"});
+    }
+    const HWND methods = target.Methods();
+    EXPECT_BECOMES(TreeTexts(methods, TreeItem(methods, {"Instance Methods"})), Texts{"Shine"});
+
+    target.SelectClass({"Lamp"});
+    {
+        InspectorDriver lamp = target.InspectClass();
+        lamp.AddProperty("Power", "systemCF", "Integer");
+        // The form beside the tree takes the focus when the property is selected.
+        Click(lamp.PointOn("Power"));
+        Require([&] { return FindMenuItem(lamp.Window(), {"Edit", "Copy"}).enabled; }, "the tree's Copy");
+        PickMenu(lamp.Window(), {"Edit", "Copy"});
+        lamp.Close();
+    }
+    target.SelectClass({"Torch"});
+    {
+        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to copy the selected property(ies) to class 'Torch'?");
+            Press(Button(dialog, "Yes"));
+        });
+        target.Pick({"Edit", "Paste"});
+    }
+    EXPECT_EQ(target.InspectClass().Shown("Power"), "systemCF::Integer");
+    EXPECT_EQ(varo.Exit(), 0u);
+}
