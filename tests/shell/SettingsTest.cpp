@@ -3,6 +3,8 @@
 #include "shell/ShellResource.h"
 #include "shell/app/Preferences.h"
 #include "shell/palettes/DebugPalette.h"
+#include "shell/palettes/ObjectListPalette.h"
+#include "shell/palettes/PriorityPalette.h"
 #include "shell/window/StageSize.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Screenshot.h"
@@ -55,6 +57,30 @@ TEST_F(ShellSettings, TheRecentListHoldsTenPagesEachOnce) {
     EXPECT_EQ(GetRecentPage(2), "page4");
     EXPECT_EQ(GetRecentPage(9), "PAGE3");
     EXPECT_EQ(GetRecentPage(10), "");
+}
+
+TEST_F(ShellSettings, APaletteTakesItsPlaceFromTheFileOnlyWithItsRollUpKey) {
+    Restart({}, [] {
+        const std::pair<const char*, const char*> keys[] = {
+            {"ObListPaletteX", "1000"},      {"ObListPaletteY", "20"},     {"ObListPaletteW", "260"},
+            {"ObListPaletteH", "300"},       {"ObListPaletteRollup", "1"}, {"PriorPaletteX", "100"},
+            {"PriorPaletteY", "50"},         {"PriorPaletteW", "250"},     {"PriorPaletteH", "300"},
+            {"PriorPaletteRollup", nullptr},
+        };
+        for (const auto& [key, value] : keys)
+            WritePrivateProfileStringA("PREFS", key, value, PreferencesPath().c_str());
+    });
+    CObjectListPalette& sceneItems = *App().m_pObjectList;
+    CPriorityPalette& priorities = *App().m_pPriorities;
+    EXPECT_EQ(sceneItems.GetPlacement(), (PalettePlacement{1000, 20, 260, 300, true}));
+    EXPECT_EQ(priorities.GetPlacement(), PalettePlacement{});
+
+    DTObjectList();
+    EXPECT_EQ(BoxOf(test::ScreenRect(sceneItems.m_hWnd)), (Box{1000, 20, 260, 300}));
+    EXPECT_FALSE(sceneItems.GetPlacement().rolledUp);
+    DTPriorities();
+    EXPECT_NEAR(test::Centre(test::ScreenRect(priorities.m_hWnd)).x, test::Centre(test::ScreenRect(Stage())).x, 1);
+    EXPECT_NEAR(test::Centre(test::ScreenRect(priorities.m_hWnd)).y, test::Centre(test::ScreenRect(Stage())).y, 1);
 }
 
 TEST_F(ShellSettings, ThePreferencesDialogWritesOnOkOnly) {

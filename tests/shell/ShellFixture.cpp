@@ -66,8 +66,9 @@ void ShellTest::TearDown() {
     SetCurrentDirectoryA(win::ProgramFolder().c_str());
 }
 
-void ShellTest::Restart(const std::string& commandLine) {
+void ShellTest::Restart(const std::string& commandLine, const std::function<void()>& whileStopped) {
     ExitShell();
+    if (whileStopped) whileStopped();
     ASSERT_TRUE(StartWithoutPlayerCore(commandLine));
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ protected:
     void TearDown() override;
 
     // As a start of the program does it: the stage stays hidden, and there is no page unless one is opened.
-    void Restart(const std::string& commandLine = {});
+    // `whileStopped` runs between the exit and the start, when the settings file is the program's no longer.
+    void Restart(const std::string& commandLine = {}, const std::function<void()>& whileStopped = {});
 
     static HWND Stage() { return App().m_hMainWnd; }
     static std::string Title();
