@@ -61,6 +61,10 @@ TEST_F(PageFiles, ASavedPageComesBackWithItsSizeAndGroupsButWithoutMarks) {
     Command(ID_PAGE_SAVE);
     EXPECT_EQ(probe.codes, (std::vector{plugin::object_code::kSaveBegins, plugin::object_code::kSaveEnded}));
     EXPECT_FALSE(DTGetDirtyFlag());
+    // The page's own objects carry the mark of having been written; the group's members are written by the group.
+    EXPECT_TRUE(Find("Group")->HasState(object_state::kSaved));
+    EXPECT_TRUE(Screen()->Background()->HasState(object_state::kSaved));
+    EXPECT_FALSE(member->HasState(object_state::kSaved));
 
     DTSetPageSize(300, 200);
     MakePage("Other");
