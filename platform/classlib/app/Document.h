@@ -21,7 +21,6 @@ class CDocument : public CCmdTarget {
     virtual void SetTitle(const char* title);
     BOOL IsModified() const { return m_modified; }
     void SetModifiedFlag(BOOL modified = TRUE) { m_modified = modified; }
-    CMultiDocTemplate* GetDocTemplate() const { return m_template; }
 
     // In order of creation. A copy, so that views may come and go during a walk.
     std::vector<CView*> GetViews() const { return m_views; }

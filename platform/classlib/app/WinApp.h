@@ -50,7 +50,6 @@ class CWinApp : public CCmdTarget {
 
     const CString& GetAppName() const { return m_name; }
     void SetAppName(const CString& name) { m_name = name; }
-    const CString& GetHelpFile() const { return m_helpFile; }
     void SetHelpFile(const CString& helpFile) { m_helpFile = helpFile; }
 
     // Takes the template over.

@@ -72,13 +72,6 @@ int CStatusBar::CommandToIndex(UINT id) const {
     return found == m_panes.end() ? -1 : static_cast<int>(found - m_panes.begin());
 }
 
-void CStatusBar::GetPaneInfo(int index, UINT& id, UINT& style, int& width) const {
-    const Pane& pane = m_panes.at(index);
-    id = pane.id;
-    style = pane.style;
-    width = pane.width;
-}
-
 // Updates follow every message, so these three do nothing, and cause no repaint, when nothing changes.
 void CStatusBar::SetPaneInfo(int index, UINT id, UINT style, int width) {
     Pane& pane = m_panes.at(index);

@@ -24,7 +24,6 @@ class CStatusBar : public CControlBar {
 
     int CommandToIndex(UINT id) const;
     void GetItemRect(int index, RECT* rect) const { Send(SB_GETRECT, index, rect); }
-    void GetPaneInfo(int index, UINT& id, UINT& style, int& width) const;
     void SetPaneInfo(int index, UINT id, UINT style, int width);
     UINT GetPaneStyle(int index) const { return m_panes.at(index).style; }
     void SetPaneStyle(int index, UINT style);

@@ -11,6 +11,5 @@ class CButton : public CWnd {
         return CWnd::Create(WC_BUTTON, text, style, rect, parent, id);
     }
 
-    int GetCheck() const { return Send(BM_GETCHECK); }
     void SetCheck(int check) { Send(BM_SETCHECK, check); }
 };

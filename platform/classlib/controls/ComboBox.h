@@ -24,11 +24,7 @@ class CComboBox : public CWnd {
 
     int GetCurSel() const { return Send(CB_GETCURSEL); }
     int SetCurSel(int index) { return Send(CB_SETCURSEL, index); }
-    int FindString(int after, const char* prefix) const { return Send(CB_FINDSTRING, after, prefix); }
     int FindStringExact(int after, const char* text) const { return Send(CB_FINDSTRINGEXACT, after, text); }
-    int SelectString(int after, const char* prefix) { return Send(CB_SELECTSTRING, after, prefix); }
 
     void LimitText(int length) { Send(CB_LIMITTEXT, length); }
-    BOOL GetDroppedState() const { return Send(CB_GETDROPPEDSTATE); }
-    void ShowDropDown(BOOL show = TRUE) { Send(CB_SHOWDROPDOWN, show); }
 };

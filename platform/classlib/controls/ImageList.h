@@ -20,7 +20,6 @@ public:
     void DeleteImageList();
 
     HIMAGELIST GetSafeHandle() const { return m_hImageList; }
-    int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
 
     // These copy the pictures and return the index of the first, or -1.
     int Add(HBITMAP bitmap, COLORREF mask) { return ImageList_AddMasked(m_hImageList, bitmap, mask); }
@@ -30,7 +29,6 @@ public:
         return ImageList_Replace(m_hImageList, index, bitmap, mask);
     }
     BOOL Remove(int index) { return ImageList_Remove(m_hImageList, index); }
-    BOOL SetOverlayImage(int index, int overlay) { return ImageList_SetOverlayImage(m_hImageList, index, overlay); }
     COLORREF SetBkColor(COLORREF color) { return ImageList_SetBkColor(m_hImageList, color); }
 
     BOOL Draw(CDC* dc, int index, POINT at, UINT style) const {

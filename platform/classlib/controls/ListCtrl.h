@@ -19,7 +19,6 @@ class CListCtrl : public CWnd {
     BOOL DeleteItem(int index) { return Send(LVM_DELETEITEM, index); }
     BOOL DeleteAllItems() { return Send(LVM_DELETEALLITEMS); }
     int GetItemCount() const { return Send(LVM_GETITEMCOUNT); }
-    UINT GetSelectedCount() const { return Send(LVM_GETSELECTEDCOUNT); }
 
     // These give -1 when there is no such item.
     int GetNextItem(int after, int flags) const { return static_cast<int>(SendMessage(LVM_GETNEXTITEM, after, flags)); }
@@ -41,24 +40,18 @@ class CListCtrl : public CWnd {
     BOOL GetItemRect(int index, RECT* rect, UINT part) const;
 
     int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1);
-    BOOL DeleteColumn(int column) { return Send(LVM_DELETECOLUMN, column); }
-    int GetColumnWidth(int column) const { return Send(LVM_GETCOLUMNWIDTH, column); }
     BOOL SetColumnWidth(int column, int width) { return SendMessage(LVM_SETCOLUMNWIDTH, column, width) != 0; }
-    int GetStringWidth(const char* text) const { return Send(LVM_GETSTRINGWIDTH, 0, text); }
 
-    int GetTopIndex() const { return Send(LVM_GETTOPINDEX); }
     int GetCountPerPage() const { return Send(LVM_GETCOUNTPERPAGE); }
     BOOL EnsureVisible(int index, BOOL partialIsEnough) {
         return SendMessage(LVM_ENSUREVISIBLE, index, partialIsEnough) != 0;
     }
     BOOL Scroll(CSize distance) { return SendMessage(LVM_SCROLL, distance.cx, distance.cy) != 0; }
-    BOOL RedrawItems(int first, int last) { return SendMessage(LVM_REDRAWITEMS, first, last) != 0; }
     BOOL Arrange(UINT how) { return Send(LVM_ARRANGE, how); }
 
     CEdit* EditLabel(int index) { return dynamic_cast<CEdit*>(FromHandle(Send<HWND>(LVM_EDITLABEL, index))); }
     CEdit* GetEditControl() const { return dynamic_cast<CEdit*>(FromHandle(Send<HWND>(LVM_GETEDITCONTROL))); }
 
-    HIMAGELIST GetImageList(int kind) const { return Send<HIMAGELIST>(LVM_GETIMAGELIST, kind); }
     // The list stays its owner's: the control is given LVS_SHAREIMAGELISTS.
     void SetImageList(CImageList* images, int kind);
 };

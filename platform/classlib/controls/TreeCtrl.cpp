@@ -93,11 +93,6 @@ BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
     return SetItem(&request);
 }
 
-BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
-    TVITEM request = ItemRequest(item, TVIF_CHILDREN);
-    return GetItem(&request) && (request.cChildren != 0 || GetChildItem(item));
-}
-
 BOOL CTreeCtrl::GetItemRect(HTREEITEM item, RECT* rect, BOOL textOnly) const {
     // The message takes the item in the memory that it returns the rectangle in.
     std::memcpy(rect, &item, sizeof item);

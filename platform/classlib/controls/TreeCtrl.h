@@ -29,14 +29,10 @@ class CTreeCtrl : public CWnd {
     }
     HTREEITEM GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
     HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
-    HTREEITEM GetDropHilightItem() const { return GetNextItem(nullptr, TVGN_DROPHILITE); }
     HTREEITEM GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
     HTREEITEM GetChildItem(HTREEITEM item) const { return GetNextItem(item, TVGN_CHILD); }
     HTREEITEM GetParentItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PARENT); }
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXT); }
-    HTREEITEM GetPrevSiblingItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUS); }
-    HTREEITEM GetNextVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_NEXTVISIBLE); }
-    HTREEITEM GetPrevVisibleItem(HTREEITEM item) const { return GetNextItem(item, TVGN_PREVIOUSVISIBLE); }
     HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
     HTREEITEM HitTest(TVHITTESTINFO* info) const { return Send<HTREEITEM>(TVM_HITTEST, 0, info); }
 
@@ -51,24 +47,18 @@ class CTreeCtrl : public CWnd {
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
     UINT GetItemState(HTREEITEM item, UINT mask) const;
     BOOL SetItemState(HTREEITEM item, UINT state, UINT mask);
-    BOOL ItemHasChildren(HTREEITEM item) const;
     BOOL GetItemRect(HTREEITEM item, RECT* rect, BOOL textOnly) const;
 
     BOOL Select(HTREEITEM item, UINT how) { return Send(TVM_SELECTITEM, how, item); }
     BOOL SelectItem(HTREEITEM item) { return Select(item, TVGN_CARET); }
-    BOOL SelectDropTarget(HTREEITEM item) { return Select(item, TVGN_DROPHILITE); }
-    BOOL SelectSetFirstVisible(HTREEITEM item) { return Select(item, TVGN_FIRSTVISIBLE); }
     BOOL Expand(HTREEITEM item, UINT action) { return Send(TVM_EXPAND, action, item); }
     BOOL EnsureVisible(HTREEITEM item) { return Send(TVM_ENSUREVISIBLE, 0, item); }
-    BOOL SortChildren(HTREEITEM item) { return Send(TVM_SORTCHILDREN, 0, item); }
 
     CEdit* EditLabel(HTREEITEM item) { return dynamic_cast<CEdit*>(FromHandle(Send<HWND>(TVM_EDITLABEL, 0, item))); }
     CEdit* GetEditControl() const { return dynamic_cast<CEdit*>(FromHandle(Send<HWND>(TVM_GETEDITCONTROL))); }
     BOOL EndEditLabelNow(BOOL cancel) { return Send(TVM_ENDEDITLABELNOW, cancel); }
 
     UINT GetIndent() const { return Send(TVM_GETINDENT); }
-    void SetIndent(UINT indent) { Send(TVM_SETINDENT, indent); }
-    HIMAGELIST GetImageList(int kind) const { return Send<HIMAGELIST>(TVM_GETIMAGELIST, kind); }
     void SetImageList(CImageList* images, int kind) {
         Send(TVM_SETIMAGELIST, kind, images ? images->m_hImageList : nullptr);
     }

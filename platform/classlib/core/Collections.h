@@ -20,7 +20,6 @@ public:
 
     void AddHead(T value) { this->push_front(std::move(value)); }
     void AddTail(T value) { this->push_back(std::move(value)); }
-    void RemoveAll() { this->clear(); }
     T RemoveHead() {
         T value = std::move(this->front());
         this->pop_front();
@@ -35,16 +34,12 @@ class CUIntArray : public std::vector<UINT> {
 public:
     int GetSize() const { return static_cast<int>(size()); }
     void Add(UINT value) { push_back(value); }
-    void RemoveAll() { clear(); }
 };
 
 // Does not own the objects.
 class CMapStringToOb : public std::map<CString, CObject*> {
 public:
     int GetCount() const { return static_cast<int>(size()); }
-    void SetAt(const CString& key, CObject* object) { (*this)[key] = object; }
-    bool RemoveKey(const CString& key) { return erase(key) != 0; }
-    void RemoveAll() { clear(); }
     bool Lookup(const CString& key, CObject*& object) const {
         const auto found = find(key);
         if (found != end()) object = found->second;

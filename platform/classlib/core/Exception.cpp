@@ -4,10 +4,6 @@
 #include "platform/classlib/app/MessageBox.h"
 #include "platform/win/Handles.h"
 
-void CException::ReportError() const {
-    AfxMessageBox(what(), MB_ICONERROR);
-}
-
 void ReportCurrentException() noexcept {
     // Messages keep arriving while the box is open, and a timer that fails at every tick must not pile boxes up.
     static thread_local bool reporting = false;

@@ -10,9 +10,6 @@
 class CException : public std::runtime_error {
 public:
     explicit CException(const CString& message) : std::runtime_error(message.Str()) {}
-
-    // Shows the message in a box.
-    void ReportError() const;
 };
 
 // Abandons an operation of which the user has been told already, so nothing more is shown.

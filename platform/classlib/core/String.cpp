@@ -48,18 +48,6 @@ int CString::CompareNoCase(const char* other) const {
     return win::ToLower(m_text).compare(win::ToLower(other));
 }
 
-void CString::MakeUpper() {
-    m_text = win::ToUpper(m_text);
-}
-
-void CString::MakeLower() {
-    m_text = win::ToLower(m_text);
-}
-
-void CString::TrimLeft() {
-    m_text.erase(0, m_text.find_first_not_of(kBlanks));
-}
-
 void CString::TrimRight() {
     m_text.erase(m_text.find_last_not_of(kBlanks) + 1);
 }

@@ -39,7 +39,6 @@ public:
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
     char operator[](std::integral auto index) const { return m_text[index]; }
-    void SetAt(int index, char character) { m_text.at(index) = character; }
 
     // Positions and counts beyond the text are cut to fit.
     CString Left(int count) const;
@@ -50,15 +49,10 @@ public:
     // These give -1 when there is no match.
     int Find(char character, int start = 0) const { return Index(m_text.find(character, start)); }
     int Find(const char* text, int start = 0) const { return Index(m_text.find(text, start)); }
-    int FindOneOf(const char* characters) const { return Index(m_text.find_first_of(characters)); }
     int ReverseFind(char character) const { return Index(m_text.rfind(character)); }
 
-    int Compare(const char* other) const { return m_text.compare(other); }
     int CompareNoCase(const char* other) const;
 
-    void MakeUpper();
-    void MakeLower();
-    void TrimLeft();
     void TrimRight();
     // Returns the number of replacements.
     int Replace(const char* oldText, const char* newText);

@@ -18,9 +18,7 @@ class CDialog : public CWnd {
     // Ends a modal dialog, and hides a modeless one.
     void EndDialog(INT_PTR result);
 
-    void MapDialogRect(RECT* rect) const { ::MapDialogRect(m_hWnd, rect); }
     void GotoDlgCtrl(CWnd* control) { SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), TRUE); }
-    void SetDefID(UINT id) { SendMessage(DM_SETDEFID, id); }
 
 protected:
     // Fills the controls through UpdateData(FALSE). TRUE lets the first control have the focus.

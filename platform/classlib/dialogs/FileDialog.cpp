@@ -64,16 +64,8 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND window, UINT message, WPARAM, LPARA
     }
 }
 
-CString CFileDialog::GetFileName() const {
-    return win::FileNameOf(m_ofn.lpstrFile);
-}
-
 CString CFileDialog::GetFileTitle() const {
     return win::BaseNameOf(m_ofn.lpstrFile);
-}
-
-CString CFileDialog::GetFileExt() const {
-    return CString(win::ExtensionOf(m_ofn.lpstrFile)).Mid(1);
 }
 
 std::vector<CString> CFileDialog::GetPathNames() const {

@@ -24,10 +24,8 @@ class CFileDialog : public CDialog {
     INT_PTR DoModal() override;
 
     CString GetPathName() const { return m_ofn.lpstrFile; }
-    // The name with its extension, the name without it, and the extension without its dot.
-    CString GetFileName() const;
+    // The name without its folder and extension.
     CString GetFileTitle() const;
-    CString GetFileExt() const;
     // The full path of every file chosen, for OFN_ALLOWMULTISELECT.
     std::vector<CString> GetPathNames() const;
 

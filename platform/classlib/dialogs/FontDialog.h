@@ -17,10 +17,8 @@ public:
     INT_PTR DoModal() override;
 
     void GetCurrentFont(LOGFONT* font) const { *font = m_lf; }
-    CString GetFaceName() const { return m_lf.lfFaceName; }
     // In tenths of a point.
     int GetSize() const { return m_cf.iPointSize; }
-    COLORREF GetColor() const { return m_cf.rgbColors; }
 
     CHOOSEFONT m_cf{};
     LOGFONT m_lf{};

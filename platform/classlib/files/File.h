@@ -65,7 +65,6 @@ public:
     virtual void Flush();
     ULONGLONG GetPosition() { return Seek(0, current); }
     void SeekToBegin() { Seek(0, begin); }
-    ULONGLONG SeekToEnd() { return Seek(0, end); }
 
 private:
     [[noreturn]] void ThrowLastError() const;

@@ -23,7 +23,6 @@ public:
     void DeleteDC();
 
     operator HDC() const { return m_hDC; }
-    HDC GetSafeHdc() const { return m_hDC; }
     BOOL IsPrinting() const { return m_bPrinting; }
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
     int SaveDC() { return ::SaveDC(m_hDC); }
@@ -31,7 +30,6 @@ public:
 
     // These return what was selected before.
     HGDIOBJ SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
-    HGDIOBJ SelectStockObject(int index) { return SelectObject(::GetStockObject(index)); }
     HPALETTE SelectPalette(HPALETTE palette, BOOL background) { return ::SelectPalette(m_hDC, palette, background); }
     UINT RealizePalette() { return ::RealizePalette(m_hDC); }
 
@@ -40,14 +38,9 @@ public:
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
     UINT SetTextAlign(UINT alignment) { return ::SetTextAlign(m_hDC, alignment); }
     int SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
-    int GetMapMode() const { return ::GetMapMode(m_hDC); }
-    int SetMapMode(int mode) { return ::SetMapMode(m_hDC, mode); }
     void SetViewportOrg(int x, int y) { ::SetViewportOrgEx(m_hDC, x, y, nullptr); }
-    void SetWindowOrg(int x, int y) { ::SetWindowOrgEx(m_hDC, x, y, nullptr); }
     void DPtoLP(POINT* points, int count = 1) const { ::DPtoLP(m_hDC, points, count); }
-    void LPtoDP(POINT* points, int count = 1) const { ::LPtoDP(m_hDC, points, count); }
     void DPtoLP(RECT* rect) const;
-    int GetClipBox(RECT* rect) const { return ::GetClipBox(m_hDC, rect); }
 
     BOOL TextOut(int x, int y, const CString& text) { return ::TextOut(m_hDC, x, y, text, text.GetLength()); }
     int DrawText(const CString& text, RECT* rect, UINT format) {
@@ -56,10 +49,6 @@ public:
     CSize GetTextExtent(const CString& text) const;
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const { return ::GetTextMetrics(m_hDC, metrics); }
 
-    void MoveTo(int x, int y) { ::MoveToEx(m_hDC, x, y, nullptr); }
-    void MoveTo(POINT point) { MoveTo(point.x, point.y); }
-    BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
-    BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     BOOL Polyline(const POINT* points, int count) { return ::Polyline(m_hDC, points, count); }
     BOOL Polygon(const POINT* points, int count) { return ::Polygon(m_hDC, points, count); }
     BOOL Rectangle(int left, int top, int right, int bottom) { return ::Rectangle(m_hDC, left, top, right, bottom); }

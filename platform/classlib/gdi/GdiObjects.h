@@ -67,7 +67,6 @@ public:
 class CPalette : public CGdiObject<HPALETTE> {
 public:
     BOOL CreatePalette(const LOGPALETTE* palette) { return Attach(::CreatePalette(palette)); }
-    BOOL CreateHalftonePalette(HDC dc) { return Attach(::CreateHalftonePalette(dc)); }
     int GetEntryCount() const { return ::GetPaletteEntries(m_hObject, 0, 0, nullptr); }
     UINT GetPaletteEntries(UINT first, UINT count, PALETTEENTRY* entries) const {
         return ::GetPaletteEntries(m_hObject, first, count, entries);

@@ -14,7 +14,6 @@ class CEditView : public CCtrlView {
     // The whole text, valid until UnlockBuffer.
     const char* LockBuffer() const;
     void UnlockBuffer() const { m_lockedText.Empty(); }
-    UINT GetBufferLength() const { return GetWindowTextLength(); }
     CString GetSelectedText() const;
 
 protected:

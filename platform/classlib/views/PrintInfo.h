@@ -20,7 +20,6 @@ struct CPrintInfo {
     UINT GetMaxPage() const { return m_pd.nMaxPage; }
     UINT GetFromPage() const { return m_pd.nFromPage; }
     UINT GetToPage() const { return m_pd.nToPage; }
-    void SetMinPage(UINT page) { m_pd.nMinPage = static_cast<WORD>(page); }
     void SetMaxPage(UINT page) { m_pd.nMaxPage = static_cast<WORD>(page); }
     void SetFromPage(UINT page) { m_pd.nFromPage = static_cast<WORD>(page); }
     void SetToPage(UINT page) { m_pd.nToPage = static_cast<WORD>(page); }

@@ -10,7 +10,6 @@ class CScrollView : public CView {
     void SetScrollSizes(int mapMode, SIZE total, SIZE page = {}, SIZE line = {});
     CSize GetTotalSize() const { return m_total; }
     CPoint GetScrollPosition() const { return m_position; }
-    void ScrollToPosition(POINT position) { OnScrollBy(CPoint(position) - m_position); }
 
     // Moves the origin by the scroll position.
     void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr) override;

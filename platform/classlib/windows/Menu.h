@@ -22,12 +22,10 @@ public:
     BOOL CreatePopupMenu();
     BOOL DestroyMenu();
     HMENU Detach();
-    HMENU GetSafeHmenu() const { return m_hMenu; }
 
     CMenu* GetSubMenu(int position) const { return FromHandle(::GetSubMenu(m_hMenu, position)); }
     int GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
     UINT GetMenuItemID(int position) const { return ::GetMenuItemID(m_hMenu, position); }
-    UINT GetMenuState(UINT item, UINT flags) const { return ::GetMenuState(m_hMenu, item, flags); }
     CString GetMenuString(UINT item, UINT flags) const;
 
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr) {
