@@ -41,9 +41,8 @@ bool CCmdTarget::CallHandler(RoutedMessage& message) {
     if (!entry) return false;
     if (message.probe) return true;
     const CallScope scope(*this);
-    message.handled = true;
     entry->call(*this, message);
-    return message.handled;
+    return true;
 }
 
 void CCmdTarget::ReleaseWhenUnused() {

@@ -23,7 +23,7 @@ protected:
     static const classlib::MessageMap* GetThisMessageMap() { return nullptr; }
     virtual const classlib::MessageMap* GetMessageMap() const { return nullptr; }
 
-    // Runs the handler that this object's own map has for the message. False when there is none, or it declines.
+    // Runs the handler that this object's own map has for the message. False when there is none.
     bool CallHandler(classlib::RoutedMessage& message);
 
     // Has OnFinalRelease called as soon as no call into this object is left on the stack.

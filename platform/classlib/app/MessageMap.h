@@ -28,8 +28,7 @@ struct RoutedMessage {
     LPARAM lParam = 0;
     LRESULT result = 0;
     CCmdUI* ui = nullptr;
-    bool probe = false;   // Only asks whether there is a handler.
-    bool handled = true;  // A handler clears this to let the message travel on.
+    bool probe = false;  // Only asks whether there is a handler.
 
     template <class T>
     T* Pointer() const {
@@ -94,27 +93,21 @@ protected:                                                  \
 #define ON_NOTIFY(code, controlId, Handler) \
     CLASSLIB_ENTRY(Notify, code, controlId, controlId, self.Handler(m.Pointer<NMHDR>(), &m.result))
 
-// A control's own handlers for what it tells its parent. An _EX handler returns FALSE to let the parent see it too.
+// A control's own handlers for what it tells its parent, which then does not see it.
 #define ON_NOTIFY_REFLECT(code, Handler) \
     CLASSLIB_ANY_ID(ReflectedNotify, code, self.Handler(m.Pointer<NMHDR>(), &m.result))
-#define ON_NOTIFY_REFLECT_EX(code, Handler) \
-    CLASSLIB_ANY_ID(ReflectedNotify, code, m.handled = self.Handler(m.Pointer<NMHDR>(), &m.result))
 #define ON_CONTROL_REFLECT(code, Handler) CLASSLIB_ANY_ID(ReflectedCommand, code, self.Handler())
-#define ON_CONTROL_REFLECT_EX(code, Handler) CLASSLIB_ANY_ID(ReflectedCommand, code, m.handled = self.Handler())
 
 // LRESULT Handler(WPARAM, LPARAM)
 #define ON_MESSAGE(message, Handler) CLASSLIB_ANY_ID(Window, message, m.result = self.Handler(m.wParam, m.lParam))
 
 #define ON_BN_CLICKED(controlId, Handler) ON_CONTROL(BN_CLICKED, controlId, Handler)
 #define ON_EN_CHANGE(controlId, Handler) ON_CONTROL(EN_CHANGE, controlId, Handler)
-#define ON_EN_UPDATE(controlId, Handler) ON_CONTROL(EN_UPDATE, controlId, Handler)
 #define ON_EN_SETFOCUS(controlId, Handler) ON_CONTROL(EN_SETFOCUS, controlId, Handler)
 #define ON_EN_KILLFOCUS(controlId, Handler) ON_CONTROL(EN_KILLFOCUS, controlId, Handler)
 #define ON_CBN_DROPDOWN(controlId, Handler) ON_CONTROL(CBN_DROPDOWN, controlId, Handler)
 #define ON_CBN_EDITCHANGE(controlId, Handler) ON_CONTROL(CBN_EDITCHANGE, controlId, Handler)
 #define ON_CBN_SELCHANGE(controlId, Handler) ON_CONTROL(CBN_SELCHANGE, controlId, Handler)
 #define ON_CBN_SELENDOK(controlId, Handler) ON_CONTROL(CBN_SELENDOK, controlId, Handler)
-#define ON_CBN_SETFOCUS(controlId, Handler) ON_CONTROL(CBN_SETFOCUS, controlId, Handler)
-#define ON_CBN_KILLFOCUS(controlId, Handler) ON_CONTROL(CBN_KILLFOCUS, controlId, Handler)
 #define ON_LBN_SELCHANGE(controlId, Handler) ON_CONTROL(LBN_SELCHANGE, controlId, Handler)
 #define ON_LBN_DBLCLK(controlId, Handler) ON_CONTROL(LBN_DBLCLK, controlId, Handler)

@@ -19,45 +19,30 @@ inline constexpr UINT WM_INITIALUPDATE = 0x364;
 #define ON_WM_CREATE() CLASSLIB_WM(WM_CREATE, m.result = self.OnCreate(m.Pointer<CREATESTRUCT>()))
 #define ON_WM_CLOSE() CLASSLIB_WM(WM_CLOSE, self.OnClose())
 #define ON_WM_DESTROY() CLASSLIB_WM(WM_DESTROY, self.OnDestroy())
-#define ON_WM_NCDESTROY() CLASSLIB_WM(WM_NCDESTROY, self.OnNcDestroy())
 #define ON_WM_SHOWWINDOW() CLASSLIB_WM(WM_SHOWWINDOW, self.OnShowWindow(BOOL(m.wParam), UINT(m.lParam)))
 #define ON_WM_SIZE() CLASSLIB_WM(WM_SIZE, self.OnSize(UINT(m.wParam), LOWORD(m.lParam), HIWORD(m.lParam)))
-#define ON_WM_MOVE() CLASSLIB_WM(WM_MOVE, self.OnMove(CPoint(m.lParam).x, CPoint(m.lParam).y))
 #define ON_WM_GETMINMAXINFO() CLASSLIB_WM(WM_GETMINMAXINFO, self.OnGetMinMaxInfo(m.Pointer<MINMAXINFO>()))
 #define ON_WM_TIMER() CLASSLIB_WM(WM_TIMER, self.OnTimer(m.wParam))
-#define ON_WM_SYSCOMMAND() CLASSLIB_WM(WM_SYSCOMMAND, self.OnSysCommand(UINT(m.wParam), m.lParam))
-#define ON_WM_PARENTNOTIFY() CLASSLIB_WM(WM_PARENTNOTIFY, self.OnParentNotify(UINT(m.wParam), m.lParam))
 #define ON_WM_DROPFILES() CLASSLIB_WM(WM_DROPFILES, self.OnDropFiles(reinterpret_cast<HDROP>(m.wParam)))
 #define ON_WM_HELPINFO() CLASSLIB_WM(WM_HELP, m.result = self.OnHelpInfo(m.Pointer<HELPINFO>()))
 
 #define ON_WM_ACTIVATE() \
     CLASSLIB_WM(WM_ACTIVATE, self.OnActivate(LOWORD(m.wParam), CLASSLIB_WND(m.lParam), HIWORD(m.wParam)))
 #define ON_WM_ACTIVATEAPP() CLASSLIB_WM(WM_ACTIVATEAPP, self.OnActivateApp(BOOL(m.wParam), DWORD(m.lParam)))
-#define ON_WM_NCACTIVATE() CLASSLIB_WM(WM_NCACTIVATE, m.result = self.OnNcActivate(BOOL(m.wParam)))
-#define ON_WM_CHILDACTIVATE() CLASSLIB_WM(WM_CHILDACTIVATE, self.OnChildActivate())
 #define ON_WM_MOUSEACTIVATE()     \
     CLASSLIB_WM(WM_MOUSEACTIVATE, \
                 m.result = self.OnMouseActivate(CLASSLIB_WND(m.wParam), LOWORD(m.lParam), HIWORD(m.lParam)))
 #define ON_WM_SETFOCUS() CLASSLIB_WM(WM_SETFOCUS, self.OnSetFocus(CLASSLIB_WND(m.wParam)))
-#define ON_WM_KILLFOCUS() CLASSLIB_WM(WM_KILLFOCUS, self.OnKillFocus(CLASSLIB_WND(m.wParam)))
-#define ON_WM_GETDLGCODE() CLASSLIB_WM(WM_GETDLGCODE, m.result = self.OnGetDlgCode())
 
 #define ON_WM_PAINT() CLASSLIB_WM(WM_PAINT, self.OnPaint())
 #define ON_WM_ERASEBKGND() \
     CLASSLIB_WM(WM_ERASEBKGND, CDC dc(reinterpret_cast<HDC>(m.wParam)); m.result = self.OnEraseBkgnd(&dc))
-// One entry stands for all the WM_CTLCOLOR messages; the handler's last argument is one of the CTLCOLOR_ values.
-#define ON_WM_CTLCOLOR()                                                           \
-    CLASSLIB_WM(WM_CTLCOLORMSGBOX, CDC dc(reinterpret_cast<HDC>(m.wParam));        \
-                HBRUSH brush = self.OnCtlColor(&dc, CLASSLIB_WND(m.lParam), m.id); \
-                m.result = reinterpret_cast<LRESULT>(brush))
 #define ON_WM_DRAWITEM() \
     CLASSLIB_WM(WM_DRAWITEM, self.OnDrawItem(int(m.wParam), m.Pointer<DRAWITEMSTRUCT>()); m.result = TRUE)
 #define ON_WM_PALETTECHANGED() CLASSLIB_WM(WM_PALETTECHANGED, self.OnPaletteChanged(CLASSLIB_WND(m.wParam)))
 #define ON_WM_QUERYNEWPALETTE() CLASSLIB_WM(WM_QUERYNEWPALETTE, m.result = self.OnQueryNewPalette())
 
 #define ON_WM_KEYDOWN() CLASSLIB_KEY(WM_KEYDOWN, OnKeyDown)
-#define ON_WM_KEYUP() CLASSLIB_KEY(WM_KEYUP, OnKeyUp)
-#define ON_WM_SYSKEYDOWN() CLASSLIB_KEY(WM_SYSKEYDOWN, OnSysKeyDown)
 #define ON_WM_CHAR() CLASSLIB_KEY(WM_CHAR, OnChar)
 
 #define ON_WM_MOUSEMOVE() CLASSLIB_MOUSE(WM_MOUSEMOVE, OnMouseMove)
@@ -65,8 +50,6 @@ inline constexpr UINT WM_INITIALUPDATE = 0x364;
 #define ON_WM_LBUTTONUP() CLASSLIB_MOUSE(WM_LBUTTONUP, OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() CLASSLIB_MOUSE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() CLASSLIB_MOUSE(WM_RBUTTONDOWN, OnRButtonDown)
-#define ON_WM_RBUTTONUP() CLASSLIB_MOUSE(WM_RBUTTONUP, OnRButtonUp)
-#define ON_WM_RBUTTONDBLCLK() CLASSLIB_MOUSE(WM_RBUTTONDBLCLK, OnRButtonDblClk)
 #define ON_WM_MOUSEWHEEL()     \
     CLASSLIB_WM(WM_MOUSEWHEEL, \
                 m.result = self.OnMouseWheel(LOWORD(m.wParam), GET_WHEEL_DELTA_WPARAM(m.wParam), CPoint(m.lParam)))

@@ -186,42 +186,29 @@ protected:
     int OnCreate(CREATESTRUCT*) { return static_cast<int>(Default()); }
     void OnClose() { Default(); }
     void OnDestroy() { Default(); }
-    void OnNcDestroy() { Default(); }
     void OnShowWindow(BOOL /*show*/, UINT /*status*/) { Default(); }
     void OnSize(UINT /*type*/, int /*width*/, int /*height*/) { Default(); }
-    void OnMove(int /*x*/, int /*y*/) { Default(); }
     void OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
     void OnTimer(UINT_PTR /*id*/) { Default(); }
-    void OnSysCommand(UINT /*command*/, LPARAM) { Default(); }
-    void OnParentNotify(UINT /*message*/, LPARAM) { Default(); }
     void OnDropFiles(HDROP) { Default(); }
     BOOL OnHelpInfo(HELPINFO*) { return static_cast<BOOL>(Default()); }
     void OnActivate(UINT /*state*/, CWnd* /*other*/, BOOL /*minimized*/) { Default(); }
     void OnActivateApp(BOOL /*active*/, DWORD /*thread*/) { Default(); }
-    BOOL OnNcActivate(BOOL /*active*/) { return static_cast<BOOL>(Default()); }
-    void OnChildActivate() { Default(); }
     int OnMouseActivate(CWnd* /*top*/, UINT /*hitTest*/, UINT /*message*/) { return static_cast<int>(Default()); }
     void OnSetFocus(CWnd* /*previous*/) { Default(); }
-    void OnKillFocus(CWnd* /*next*/) { Default(); }
-    UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
     void OnPaint() { Default(); }
     BOOL OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
-    HBRUSH OnCtlColor(CDC*, CWnd* /*control*/, UINT /*type*/) { return reinterpret_cast<HBRUSH>(Default()); }
     // Hands the item to its control's DrawItem.
     void OnDrawItem(int controlId, DRAWITEMSTRUCT* item);
     void OnPaletteChanged(CWnd* /*changer*/) { Default(); }
     BOOL OnQueryNewPalette() { return static_cast<BOOL>(Default()); }
     void OnKeyDown(UINT /*key*/, UINT /*repeats*/, UINT /*flags*/) { Default(); }
-    void OnKeyUp(UINT /*key*/, UINT /*repeats*/, UINT /*flags*/) { Default(); }
-    void OnSysKeyDown(UINT /*key*/, UINT /*repeats*/, UINT /*flags*/) { Default(); }
     void OnChar(UINT /*character*/, UINT /*repeats*/, UINT /*flags*/) { Default(); }
     void OnMouseMove(UINT /*flags*/, CPoint) { Default(); }
     void OnLButtonDown(UINT /*flags*/, CPoint) { Default(); }
     void OnLButtonUp(UINT /*flags*/, CPoint) { Default(); }
     void OnLButtonDblClk(UINT /*flags*/, CPoint) { Default(); }
     void OnRButtonDown(UINT /*flags*/, CPoint) { Default(); }
-    void OnRButtonUp(UINT /*flags*/, CPoint) { Default(); }
-    void OnRButtonDblClk(UINT /*flags*/, CPoint) { Default(); }
     BOOL OnMouseWheel(UINT /*flags*/, short /*delta*/, CPoint) { return static_cast<BOOL>(Default()); }
     void OnCaptureChanged(CWnd* /*next*/) { Default(); }
     BOOL OnSetCursor(CWnd*, UINT /*hitTest*/, UINT /*message*/) { return static_cast<BOOL>(Default()); }

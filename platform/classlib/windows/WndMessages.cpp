@@ -41,10 +41,6 @@ LRESULT CWnd::CallWindowProcedure(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const CallScope scope(*this);
     RoutedMessage routed{.kind = MessageKind::Window, .code = message, .wParam = wParam, .lParam = lParam};
-    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
-        routed.code = WM_CTLCOLORMSGBOX;
-        routed.id = message - WM_CTLCOLORMSGBOX;
-    }
     if (CallHandler(routed)) return routed.result;
     if (message == WM_COMMAND && OnCommand(wParam, lParam)) return 0;
     if (message == WM_NOTIFY && lParam && OnNotify(wParam, lParam, &routed.result)) return routed.result;
