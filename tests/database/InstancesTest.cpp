@@ -83,6 +83,30 @@ TEST_F(Instances, MembersKeepTheirIdentityWhileOthersComeAndGo) {
     EXPECT_EQ(Get(db->FindInstance(item->GetOID()), "List"), "{20,4}");
 }
 
+TEST_F(Instances, ACollectionTakesTheMembersOfAnotherOfItsTypeAsAWhole) {
+    const auto cls = Build("Item", {Field("Tags", "String[]", R"({"a","b"})"), Field("Sizes", "Integer[]", "{1}")});
+    const Instance from = Store(cls);
+    const Instance to = Store(cls, {{"Tags", R"({"x"})"}});
+    const auto tags = to->GetPropertyInfo("Tags");
+    EXPECT_TRUE(tags->SetValueAsSet(from->GetPropertyInfo("Tags")->GetValue()->GetValueCollection()));
+    EXPECT_EQ(Get(to, "Tags"), R"({"a","b"})");
+    EXPECT_FAILS(tags->SetValueAsSet(from->GetPropertyInfo("Sizes")->GetValue()->GetValueCollection()), "type");
+    EXPECT_EQ(Get(to, "Tags"), R"({"a","b"})");
+    EXPECT_TRUE(tags->SetValueAsSet(nullptr));
+    Reopen();
+    EXPECT_EQ(Get(db->FindInstance(to->GetOID()), "Tags"), "EMPTY");
+}
+
+TEST_F(Instances, OneDeletedThroughAnotherConnectionIsFoundGoneWhenTheFileIsAsked) {
+    const Instance scene = Store(Scenes(), {{"Name", "a"}});
+    const auto other = ThrowIfFailed(ObjectDatabase::Open(path));
+    EXPECT_TRUE(other->FindInstance(scene->GetOID())->Erase());
+    other->Close();
+    EXPECT_FALSE(scene->ValidateOID());
+    EXPECT_FALSE(scene->ValidOID());
+    EXPECT_FAILS(Set(scene, "Name", "b"), "deleted");
+}
+
 TEST_F(Instances, ReferencesAreCheckedAndVanishWithTheirTarget) {
     const Instance application = Store(db->GetClassData(schema::kLibraryFamily, schema::kApplicationClass));
     const auto scenes = application->MakePropertyInfo(schema::kScenes, schema::kLibraryFamily, schema::kSceneClass);
