@@ -37,12 +37,14 @@ TEST_F(Content, OfACloneOutlivesItsSource) {
     EXPECT_EQ(TextOf(clone->GetMMhDIB()), "words");
 }
 
+// Two pixels, black and red.
+const struct {
+    BITMAPINFOHEADER header{sizeof header, 2, 1, 1, 1, BI_RGB};
+    RGBQUAD colours[2] = {{0, 0, 0, 0}, {0, 0, 255, 0}};
+    BYTE pixels[4] = {0x40};
+} dib;
+
 TEST_F(Content, ADibComesOutAsItWentInAndAsAValidBitmapFile) {
-    const struct {
-        BITMAPINFOHEADER header{sizeof header, 2, 1, 1, 1, BI_RGB};
-        RGBQUAD colours[2] = {{0, 0, 0, 0}, {0, 0, 255, 0}};
-        BYTE pixels[4] = {0x40};
-    } dib;
     const win::UniqueGlobal block = win::CopyToGlobal(&dib, sizeof dib);
     EXPECT_FAILS(Media("Image")->NewMMDataInstanceFromhDIB(block.Get(), sizeof dib + 100), "memory block");
     EXPECT_FAILS(Media("Image")->NewMMDataInstanceFromhDIB(block.Get(), sizeof dib.header), "not a bitmap");
@@ -58,6 +60,26 @@ TEST_F(Content, ADibComesOutAsItWentInAndAsAValidBitmapFile) {
     const win::UniqueDC dc(CreateCompatibleDC(nullptr));
     const win::Selected selected(dc.Get(), bitmap.Get());
     EXPECT_EQ(GetPixel(dc.Get(), 1, 0), RGB(255, 0, 0));
+}
+
+TEST_F(Content, ReplacedFromMemoryItLeavesTheCallerItsBlock) {
+    const Instance image = Media("Image")->NewMMDataInstance(test::WriteTempFile("logo.gif", "GIF89a").c_str());
+    const std::string bytes = "not a bitmap";
+    const win::UniqueGlobal block = win::CopyToGlobal(bytes.data(), bytes.size());
+    EXPECT_FAILS(image->ReplaceMMContentFromMem(block.Get(), bytes.size() + 1), "memory block");
+    EXPECT_FAILS(image->ReplaceMMContentFromhDIB(block.Get(), bytes.size()), "not a bitmap");
+    EXPECT_EQ(TextOf(image->GetMMhDIB()), "GIF89a");
+
+    EXPECT_TRUE(image->ReplaceMMContentFromMem(block.Get(), bytes.size() - 4));
+    EXPECT_EQ(TextOf(image->GetMMhDIB()), "not a bi");
+    EXPECT_STREQ(image->GetMMFileName(), "logo.gif");
+    EXPECT_EQ(win::LockedGlobal(block.Get()).Size(), bytes.size());
+
+    const win::UniqueGlobal bitmap = win::CopyToGlobal(&dib, sizeof dib);
+    EXPECT_TRUE(image->ReplaceMMContentFromhDIB(bitmap.Get(), sizeof dib));
+    EXPECT_EQ(TextOf(image->GetMMhDIB()), std::string(reinterpret_cast<const char*>(&dib), sizeof dib));
+    EXPECT_STREQ(image->GetMMFileName(), "logo.bmp");
+    EXPECT_EQ(win::LockedGlobal(bitmap.Get()).Size(), sizeof dib);
 }
 
 TEST_F(Content, ACacheFileStaysInTheCacheFolderWhateverItsName) {
