@@ -1,8 +1,12 @@
+#include <shlobj.h>
+
 #include "editor/foundation/drop/DropState.h"
 #include "editor/foundation/drop/DroppedData.h"
 #include "editor/foundation/shared/Clipboard.h"
+#include "editor/foundation/shared/MediaFiles.h"
 #include "platform/classlib/ole/OleDataSource.h"
 #include "tests/editorsupport/TestWindows.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
 
 using test::Property;
@@ -180,4 +184,53 @@ TEST_F(DropRules, ABitmapArrivesAsADibAndATextNeedsNoTerminator) {
     const std::string text(32, 'x');
     source.CacheGlobalData(CF_TEXT, win::CopyToGlobal(text.data(), text.size()).Release());
     EXPECT_EQ(GetTextData(data), text);
+}
+
+TEST_F(DropRules, AFileListIsPassedOnOnlyWhenItEndsInsideItsBlock) {
+    static std::vector<test::Texts> received;
+    received.clear();
+    WNDCLASS windowClass{};
+    windowClass.lpszClassName = "FileListReceiver";
+    windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_DROPFILES) return ::DefWindowProc(window, message, wParam, lParam);
+        received.push_back(DroppedFilePaths(reinterpret_cast<HDROP>(wParam)));
+        ::DragFinish(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    };
+    ::RegisterClass(&windowClass);
+    const win::UniqueWindow receiver(
+        ::CreateWindow(windowClass.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+
+    const auto list = [](std::string names, bool wide = false) {
+        const DROPFILES header{sizeof header, {}, FALSE, wide};
+        std::string block(reinterpret_cast<const char*>(&header), sizeof header);
+        if (wide) {
+            for (const char c : names) block += {c, '\0'};
+        } else {
+            block += names;
+        }
+        return block;
+    };
+    const struct {
+        std::string block;
+        bool passedOn;
+        test::Texts paths = {};
+    } cases[] = {
+        {list(std::string("a.bmp\0b.wav\0\0", 13)), true, {"a.bmp", "b.wav"}},
+        {list(std::string("a.bmp\0\0", 7), /*wide=*/true), true, {"a.bmp"}},
+        {list(std::string("\0", 1)), false},
+        {list("a.bmp"), false},
+        {list(std::string("a.bmp\0b.wav", 11)), false},
+        {list(std::string("a.bmp\0", 6), /*wide=*/true), false},
+        {list("").substr(0, 8), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        received.clear();
+        COleDataSource source;
+        source.CacheGlobalData(CF_HDROP, win::CopyToGlobal(c.block.data(), c.block.size()).Release());
+        const COleDataObject data(source.GetDataObject());
+        EXPECT_EQ(ForwardDroppedFiles(data, receiver.Get(), {3, 4}), c.passedOn);
+        EXPECT_EQ(received, c.passedOn ? std::vector<test::Texts>{c.paths} : std::vector<test::Texts>{});
+    }
 }

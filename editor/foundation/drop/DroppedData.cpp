@@ -2,7 +2,9 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "editor/foundation/shared/Clipboard.h"
 #include "platform/classlib/ole/OleDataObject.h"
@@ -32,6 +34,25 @@ win::UniqueGlobal DibOfBitmap(HBITMAP bitmap, HPALETTE palette) {
     uint8_t* const bottomRow = dib.GetRow(size.bmHeight - 1);
     if (!::GetDIBits(dc.Get(), bitmap, 0, size.bmHeight, bottomRow, &format, DIB_RGB_COLORS)) return {};
     return win::CopyToGlobal(dib.GetBMI(), dib.GetMemUsed());
+}
+
+// Each name ends with a terminator, and a second terminator ends the list. Readers go by that alone, and a list from
+// another program need not have it inside its block.
+bool IsFileListTerminated(std::span<const BYTE> block) {
+    DROPFILES header{};
+    if (block.size() < sizeof header) return false;
+    std::memcpy(&header, block.data(), sizeof header);
+    if (header.pFiles >= block.size()) return false;
+
+    const size_t unit = header.fWide ? sizeof(wchar_t) : sizeof(char);
+    bool afterTerminator = false;
+    for (size_t at = header.pFiles; at + unit <= block.size(); at += unit) {
+        const bool isTerminator =
+            std::all_of(block.begin() + at, block.begin() + at + unit, [](BYTE b) { return b == 0; });
+        if (isTerminator && afterTerminator) return true;
+        afterTerminator = isTerminator;
+    }
+    return false;
 }
 
 }  // namespace
@@ -75,7 +96,7 @@ bool ForwardDroppedFiles(const COleDataObject& data, HWND window, POINT clientPo
     win::UniqueGlobal files(data.GetGlobalData(CF_HDROP));
     {
         const win::LockedGlobal header(files.Get());
-        if (header.Size() < sizeof(DROPFILES) || header.As<DROPFILES>()->pFiles >= header.Size()) return false;
+        if (!IsFileListTerminated(header.Bytes())) return false;
         header.As<DROPFILES>()->pt = clientPoint;
         header.As<DROPFILES>()->fNC = FALSE;
     }
