@@ -1,3 +1,4 @@
+#include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
 #include "tests/database/DatabaseFixture.h"
@@ -90,6 +91,12 @@ TEST_F(Content, ACacheFileStaysInTheCacheFolderWhateverItsName) {
     const std::string cached = file->GetMMContentToCacheFile();
     EXPECT_EQ(win::FolderOf(cached), test::TempPath("cache\\"));
     EXPECT_EQ(test::FileContent(cached), "page");
+
+    for (const char* program : {"VaroPlay.exe", "ztkv7ply.DLL", "Setup.Bat"}) {
+        Set(file, "ComponentName", program);
+        EXPECT_EQ(file->GetMMContentToCacheFile(), "") << program;
+        EXPECT_FALSE(win::IsFile(win::JoinPath(test::TempPath("cache"), win::SafeFileName(program)))) << program;
+    }
 }
 
 TEST_F(Content, ExtensionsLeadToClassesThatExist) {

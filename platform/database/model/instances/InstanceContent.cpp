@@ -49,7 +49,11 @@ std::string InstanceImpl::GetMMContentToCacheFile() {
         const Content content = RequiredContent();
         const std::string folder = HLI_GetCacheFolder();
         const std::string_view name = GetName();
-        std::string path = win::JoinPath(folder, win::SafeFileName(name.empty() ? content.fileName : name));
+        const std::string fileName = win::SafeFileName(name.empty() ? content.fileName : name);
+        // Programs started from the cache search it, so a name from a database must not put one there.
+        if (win::IsProgramFileName(fileName))
+            throw ErrorInfo("The content " + Quoted(fileName) + " is a program and is not written into the cache.");
+        std::string path = win::JoinPath(folder, fileName);
         win::MakeFolders(folder);
         WriteContentFile(path, content.bytes);
         return path;
