@@ -161,7 +161,7 @@ TEST_F(Durability, AFullDiskAtAnyWriteLeavesFileAndObjectsInAgreement) {
     EXPECT_EQ(SceneNamesInFile(), (Texts{"new", "added"}));
 }
 
-TEST_F(Durability, ANewDatabaseOnAFullDiskIsNotMadeAndTheUserIsToldWhy) {
+TEST_F(Durability, ANewDatabaseThatCannotBeWrittenIsNotMadeAndTheUserIsToldWhy) {
     const std::string folder = test::TempPath("full");
     win::MakeFolders(folder);
     const std::string file = win::JoinPath(folder, "new.vdb");
@@ -177,6 +177,8 @@ TEST_F(Durability, ANewDatabaseOnAFullDiskIsNotMadeAndTheUserIsToldWhy) {
         ASSERT_EQ(win::ListFiles(folder), std::vector<std::string>{}) << failing;
     }
     EXPECT_GT(failing, 5);
+    EXPECT_FAILS(ObjectDatabase::Create(win::JoinPath(folder, "missing\\new.vdb")),
+                 "\\missing\\new.vdb\" cannot be created");
     const auto made = ThrowIfFailed(ObjectDatabase::Open(file));
     EXPECT_TRUE(made->GetClassData(schema::kLibraryFamily, schema::kSceneClass));
     made->Close();

@@ -72,8 +72,10 @@ void Store::Create(const std::string& path, const std::function<void(Store&)>& f
         fill(store);
         store.Commit();
     } catch (const ErrorInfo& error) {
-        DeleteFileA(draft.c_str());
+        // SQLite makes the file when it opens it.
+        const bool begun = DeleteFileA(draft.c_str()) != 0;
         DeleteFileA((draft + "-journal").c_str());
+        if (!begun) throw ErrorInfo("The database file \"" + path + "\" cannot be created.", /*fromStorage=*/true);
         // The reason, such as a full disk, is the user's to know; the draft's name is not.
         std::string message = error.what();
         if (const std::size_t at = message.find(draft); at != std::string::npos)
