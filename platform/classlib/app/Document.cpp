@@ -45,11 +45,6 @@ void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* object) {
     }
 }
 
-BOOL CDocument::OnNewDocument() {
-    SetModifiedFlag(FALSE);
-    return TRUE;
-}
-
 void CDocument::OnCloseDocument() {
     if (m_closing) return;
     const CallScope scope(*this);

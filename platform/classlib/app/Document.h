@@ -19,8 +19,6 @@ class CDocument : public CCmdTarget {
     const CString& GetTitle() const { return m_title; }
     // Also retitles the frames that show the document.
     virtual void SetTitle(const char* title);
-    BOOL IsModified() const { return m_modified; }
-    void SetModifiedFlag(BOOL modified = TRUE) { m_modified = modified; }
 
     // In order of creation. A copy, so that views may come and go during a walk.
     std::vector<CView*> GetViews() const { return m_views; }
@@ -29,7 +27,7 @@ class CDocument : public CCmdTarget {
     // Calls OnUpdate of every view but the sender. The object is only handed on, so it may be any value.
     void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* object = nullptr);
 
-    virtual BOOL OnNewDocument();
+    virtual BOOL OnNewDocument() { return TRUE; }
     virtual void Serialize(CArchive& /*archive*/) {}
     virtual BOOL CanCloseFrame(CFrameWnd* /*frame*/) { return TRUE; }
     // Destroys the document's frames, and then frees it when m_bAutoDelete is set.
@@ -52,6 +50,5 @@ private:
     CString m_title;
     std::vector<CView*> m_views;
     CMultiDocTemplate* m_template = nullptr;
-    bool m_modified = false;
     bool m_closing = false;
 };

@@ -34,11 +34,6 @@ int CEditView::OnCreate(CREATESTRUCT* cs) {
     return 0;
 }
 
-const char* CEditView::LockBuffer() const {
-    m_lockedText = GetWindowText();
-    return m_lockedText;
-}
-
 CString CEditView::GetSelectedText() const {
     int start = 0;
     int end = 0;

@@ -11,9 +11,6 @@ class CEditView : public CCtrlView {
 
     // The same window as a control, with the modify flag and the read-only state.
     CEdit& GetEditCtrl() const { return m_control; }
-    // The whole text, valid until UnlockBuffer.
-    const char* LockBuffer() const;
-    void UnlockBuffer() const { m_lockedText.Empty(); }
     CString GetSelectedText() const;
 
 protected:
@@ -33,5 +30,4 @@ private:
     void OnUpdateEditCommand(CCmdUI* ui);
 
     mutable CEdit m_control;
-    mutable CString m_lockedText;
 };
