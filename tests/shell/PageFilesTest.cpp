@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "platform/win/Files.h"
@@ -204,6 +205,37 @@ TEST_F(PageFiles, AnImportRenamesItsObjectsBringsTheirContentAndLeavesThePageDir
     EXPECT_EQ(BoxOf(Screen()->Background()), (Box{0, 0, 500, 400}));
     EXPECT_EQ(Title(), "Target - VARO Scene*   (Editing)");
     EXPECT_EQ(GetRecentPage(GetRecentPageCount() - 1), target);
+}
+
+TEST_F(PageFiles, PastedAndImportedObjectsKeepTheirNamesAndPicturesThroughSaveAsAndPublishing) {
+    const std::string source = MakePage("Source");
+    Add("Photo", {10, 10, 50, 50}, plugin::kPicture)->SetContentFile(prop::kContentId, CopyOfPicture("theirs.bmp"));
+    DTSaveScene(nullptr);
+    MakePage("Target");
+    KFGraphical* ours = Add("Photo", {10, 10, 50, 50}, plugin::kPicture);
+    ours->SetContentFile(prop::kContentId, CopyOfPicture("ours.bmp"));
+    Select({ours});
+    DTCopy();
+    DTPaste();
+    {
+        const test::ExpectedDialog dialog("Open Page", test::ChooseFile(source));
+        Command(ID_PAGE_IMPORT);
+    }
+    const std::string renamed = TempPath("Renamed.SDT");
+    ASSERT_TRUE(DTSaveScene(renamed.c_str()));
+    win::MakeFolders(TempPath("Published"));
+    App().m_publishPath = TempPath("Published");
+    Command(ID_PAGE_PUBLISH);
+    EXPECT_TRUE(win::IsFile(TempPath("Published\\Renamed.SDQ")));
+    EXPECT_TRUE(win::IsFile(TempPath("Published\\theirs.bmp")));
+
+    MakePage("Elsewhere");
+    ASSERT_TRUE(DTOpenScene(renamed.c_str()));
+    Texts names = NamesOf(AllObjects());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (Texts{"Default_Background", "Photo", "Photo2", "Photo3", "Source", "Target"}));
+    EXPECT_EQ(Find("Photo2")->GetContentFile(prop::kContentId), TempPath("ours.bmp"));
+    EXPECT_EQ(Find("Photo3")->GetContentFile(prop::kContentId), TempPath("theirs.bmp"));
 }
 
 TEST_F(PageFiles, PublishingSavesFirstAndWritesIntoThePublishingFolder) {
