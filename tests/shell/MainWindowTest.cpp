@@ -270,6 +270,23 @@ TEST_F(MainWindow, CallbacksHearOfSelectionAndValueChanges) {
     EXPECT_EQ(ids[1], 0u);
 }
 
+TEST_F(MainWindow, TheDirtyFlagAndSettingExportsAnswerWithWhatTheyHold) {
+    EXPECT_EQ(DTSetDirtyFlag(TRUE), FALSE);
+    EXPECT_EQ(Title(), "Page - VARO Scene*   (Editing)");
+    EXPECT_EQ(DTSetDirtyFlag(TRUE), TRUE);
+    EXPECT_EQ(DTSetDirtyFlag(FALSE), TRUE);
+    EXPECT_EQ(Title(), "Page - VARO Scene   (Editing)");
+
+    EXPECT_EQ(DTSetGridSettings(1, 0, 8, 12, kGuideGreen), kGuideGreen);
+    std::array<int, 5> grid{};
+    EXPECT_EQ(DTGetGridSettings(&grid[0], &grid[1], &grid[2], &grid[3], &grid[4]), kGuideGreen);
+    EXPECT_EQ(grid, (std::array{1, 0, 8, 12, int{kGuideGreen}}));
+    EXPECT_EQ(DTSetPreferences(0, 1, 1), 1);
+    std::array<int, 2> preferences{};
+    EXPECT_EQ(DTGetPreferences(&preferences[0], &preferences[1], nullptr), 1);
+    EXPECT_EQ(preferences, (std::array{0, 1}));
+}
+
 TEST(ShellHelp, EveryRequestFindsATopic) {
     EXPECT_EQ(HelpContextFor(70, HELPINFO_MENUITEM, ID_PALETTE_DEBUG), 35u);
     EXPECT_EQ(HelpContextFor(70, HELPINFO_MENUITEM, ID_OBJECT_SHOW), 5u);
