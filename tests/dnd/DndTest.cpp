@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #include "dnd/DndApi.h"
 #include "platform/win/ComObject.h"
+#include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Wait.h"
 
@@ -21,6 +23,8 @@ struct Drop {
     int kind;
     int type;
     POINT point;
+    bool hasDib;
+    bool hasPalette;
 };
 
 std::optional<Drop> dropped;
@@ -29,7 +33,9 @@ int RecordDrop(HWND, int count, void** items, int kind, int type, int x, int y) 
     BITMAP bitmap{};
     ::GetObjectA(*static_cast<HBITMAP*>(items[kDndBitmap]), sizeof bitmap, &bitmap);
     const auto text = [&](DndItem item) { return item < count && items[item] ? static_cast<char*>(items[item]) : ""; };
-    dropped = Drop{count, text(kDndText), bitmap.bmWidth, text(kDndQuillonObject), kind, type, {x, y}};
+    const auto given = [&](DndItem item) { return item < count && items[item] != nullptr; };
+    dropped = Drop{count, text(kDndText), bitmap.bmWidth, text(kDndQuillonObject), kind,
+                   type,  {x, y},         given(kDndDib), given(kDndPalette)};
     return 0;
 }
 
@@ -59,6 +65,45 @@ private:
     std::function<void(IDataObject&)> m_inspect;
 };
 
+// What another program may drop: a text without its terminator, and a palette without a device-independent bitmap.
+class ForeignData : public win::ComObject<IDataObject> {
+public:
+    static constexpr char kText[] = {'D', 'e', 's', 'k'};
+
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
+        *medium = {};
+        if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
+        if (format->cfFormat == CF_TEXT) {
+            medium->hGlobal = win::CopyToGlobal(kText, sizeof kText).Release();
+            medium->tymed = TYMED_HGLOBAL;
+        } else {
+            const LOGPALETTE palette{0x300, 1, {{1, 2, 3, 0}}};
+            medium->hGlobal = reinterpret_cast<HGLOBAL>(::CreatePalette(&palette));
+            medium->tymed = TYMED_GDI;
+        }
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
+        const bool text = format->cfFormat == CF_TEXT && (format->tymed & TYMED_HGLOBAL);
+        const bool palette = format->cfFormat == CF_PALETTE && (format->tymed & TYMED_GDI);
+        return text || palette ? S_OK : DV_E_FORMATETC;
+    }
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+};
+
+class ForeignSource : public win::ComObject<IDropSource> {
+    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD keys) override {
+        return keys & MK_LBUTTON ? S_OK : DRAGDROP_S_DROP;
+    }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+
 class Dnd : public testing::Test {
 protected:
     static constexpr POINT kFrom = {150, 150};
@@ -73,6 +118,19 @@ protected:
     void TearDown() override { DnDTerminate(m_targetWindow.Get(), kDndWindowMode, nullptr); }
 
     std::optional<Drop> DragAcross(const _DndSrcDataInfo& data, std::initializer_list<BYTE> keys = {}) {
+        return DragAcross([&] { EXPECT_EQ(m_source.LButtonDown(m_sourceWindow.Get(), &data), 1); }, keys);
+    }
+
+    // Another program's drag, which allows these effects. Gives what the target chose.
+    DWORD DragForeignData(DWORD allowed, std::initializer_list<BYTE> keys = {}) {
+        const win::ComPtr<IDataObject> data(new ForeignData);
+        const win::ComPtr<IDropSource> source(new ForeignSource);
+        DWORD effect = DROPEFFECT_NONE;
+        DragAcross([&] { ::DoDragDrop(data.Get(), source.Get(), allowed, &effect); }, keys);
+        return effect;
+    }
+
+    std::optional<Drop> DragAcross(const std::function<void()>& drag, std::initializer_list<BYTE> keys) {
         dropped.reset();
         const test::HeldKeys held(keys);
         test::MoveTo(kFrom);
@@ -83,7 +141,7 @@ protected:
             test::ButtonUp();
             released = true;
         });
-        EXPECT_EQ(m_source.LButtonDown(m_sourceWindow.Get(), &data), 1);
+        drag();
         EXPECT_BECOMES(released.load(), true);
         return dropped;
     }
@@ -119,6 +177,41 @@ TEST_F(Dnd, ATextAloneCountsTwoItemsAndIsCutAt255Characters) {
 TEST_F(Dnd, ALinkAndTheBlockAloneAreRefused) {
     EXPECT_FALSE(DragAcross(Data(kEverything), {VK_CONTROL, VK_SHIFT}));
     EXPECT_FALSE(DragAcross(Data(_DndSrcDataInfo::kPrivateBlock)));
+}
+
+TEST_F(Dnd, AnotherProgramsTextArrivesTerminatedAndItsPaletteCountsFiveItems) {
+    EXPECT_EQ(DragForeignData(DROPEFFECT_COPY), DWORD{DROPEFFECT_COPY});
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(std::tie(dropped->count, dropped->text, dropped->hasDib, dropped->hasPalette),
+              std::tuple(5, "Desk", false, true));
+}
+
+TEST_F(Dnd, TheKeysChooseTheEffectAndMovingIsPreferred) {
+    constexpr DWORD kEither = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    const struct {
+        std::initializer_list<BYTE> keys;
+        DWORD allowed;
+        DWORD chosen;
+    } cases[] = {
+        {{}, kEither, DROPEFFECT_MOVE},
+        {{}, DROPEFFECT_COPY, DROPEFFECT_COPY},
+        {{VK_CONTROL}, kEither, DROPEFFECT_COPY},
+        {{VK_SHIFT}, kEither, DROPEFFECT_MOVE},
+        {{VK_SHIFT}, DROPEFFECT_COPY, DROPEFFECT_NONE},
+        {{VK_CONTROL, VK_SHIFT}, kEither | DROPEFFECT_LINK, DROPEFFECT_NONE},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DragForeignData(c.allowed, c.keys), c.chosen) << c.keys.size() << " keys, allowed " << c.allowed;
+        EXPECT_EQ(dropped.has_value(), c.chosen != DROPEFFECT_NONE);
+    }
+}
+
+TEST_F(Dnd, ADragWithNothingToOfferSaysSo) {
+    const test::ExpectedBox box;
+    const _DndSrcDataInfo data{_DndSrcDataInfo::kBitmap | _DndSrcDataInfo::kPrivateBlock};
+    EXPECT_EQ(m_source.LButtonDown(m_sourceWindow.Get(), &data), 1);
+    EXPECT_EQ(box.Text(), "Incorrect Data Source for new version of the DLL");
+    EXPECT_EQ(box.Caption(), "ERROR");
 }
 
 TEST_F(Dnd, TheDataObjectListsItsFormatsAndWantsExactlyOneMedium) {

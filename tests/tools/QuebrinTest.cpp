@@ -11,13 +11,15 @@
 
 namespace {
 
-// A bitmap of one pixel whose colours are all red 1, green 2, blue 3.
-std::string Bitmap(WORD bits, size_t colours, DWORD headerSize = sizeof(BITMAPINFOHEADER)) {
+// A bitmap of one pixel whose colours are all red 1, green 2, blue 3. Its pixels lie where `pixelOffset` says, when it
+// says anything.
+std::string Bitmap(WORD bits, size_t colours, DWORD headerSize = sizeof(BITMAPINFOHEADER), DWORD pixelOffset = 0) {
     const BITMAPINFOHEADER info{headerSize, 1, 1, 1, bits};
     std::string head(reinterpret_cast<const char*>(&info), sizeof info);
     head.resize(std::max<size_t>(headerSize, sizeof info));
     for (size_t i = 0; i < colours; ++i) head += "\3\2\1\x7F";
-    const BITMAPFILEHEADER file{.bfType = 0x4D42, .bfOffBits = static_cast<DWORD>(sizeof file + head.size())};
+    const BITMAPFILEHEADER file{.bfType = 0x4D42,
+                                .bfOffBits = pixelOffset ? pixelOffset : static_cast<DWORD>(sizeof file + head.size())};
     return std::string(reinterpret_cast<const char*>(&file), sizeof file) + head + "pixl";
 }
 
@@ -48,20 +50,30 @@ TEST(Quebrin, WritesEachPaletteBesideItsBitmap) {
 }
 
 TEST(Quebrin, ReportsEachBadFileAndWritesNothingForIt) {
+    win::MakeFolders(test::TempPath("busy.act"));
+    const auto file = [](const char* name, const std::string& content) { return test::WriteTempFile(name, content); };
     const std::pair<std::string, std::string> cases[] = {
-        {test::WriteTempFile("true.bmp", Bitmap(24, 0)), "Invalid palette: "},
-        {test::WriteTempFile("text.bmp", std::string(100, 'x')), "Invalid bitmap file format: "},
-        {test::WriteTempFile("core.bmp", Bitmap(8, 256, sizeof(BITMAPCOREHEADER))), "Invalid bitmap file format: "},
+        {file("true.bmp", Bitmap(24, 0)), "Invalid palette: "},
+        {file("text.bmp", std::string(100, 'x')), "Invalid bitmap file format: "},
+        {file("core.bmp", Bitmap(8, 256, sizeof(BITMAPCOREHEADER))), "Invalid bitmap file format: "},
+        {file("inside.bmp", Bitmap(8, 256, sizeof(BITMAPINFOHEADER), 20)), "Invalid bitmap file format: "},
         {"", "Cannot open file: "},
-        {test::WriteTempFile("cut.bmp", Bitmap(8, 256).substr(0, 500)), "Error reading file: "},
+        {file("cut.bmp", Bitmap(8, 256).substr(0, 500)), "Error reading file: "},
+        {file("huge.bmp", Bitmap(8, 256, sizeof(BITMAPINFOHEADER), 0xFFFFFFF0)), "Error reading file: "},
+        {file("busy.bmp", Bitmap(8, 256)), "Cannot open file: " + test::TempPath("busy.act")},
     };
     const std::deque<test::ExpectedBox> boxes(std::size(cases));
     std::string names;
     for (const auto& [name, message] : cases) names += name + " ";
     test::Program quebrin("Quebrin.exe", names);
-    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].Text(), cases[i].second + cases[i].first);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto& [name, message] = cases[i];
+        EXPECT_EQ(boxes[i].Text(), message.ends_with(": ") ? message + name : message);
+        EXPECT_EQ(boxes[i].Caption(), "Error!");
+    }
     quebrin.WaitForExit();
     EXPECT_EQ(win::ListFiles(test::TempPath(), "*.act"), test::Texts{});
+    EXPECT_EQ(win::ListFiles(test::TempPath(), "*.tmp"), test::Texts{});
 }
 
 TEST(Quebrin, AsksForTheBitmapsWhenNoneIsNamed) {
