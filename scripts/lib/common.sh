@@ -18,6 +18,8 @@ build() {
     local preset=$1
     shift
     [ -f "$ROOT/build/$preset/build.ninja" ] || (cd "$ROOT" && cmake --preset "$preset" >/dev/null)
+    # Editors and clang-tidy look for it at the top, and the 64-bit build is the one that has the tests.
+    [ "$preset" != win64 ] || ln -sfn build/win64/compile_commands.json "$ROOT/compile_commands.json"
     cmake --build "$ROOT/build/$preset" ${1:+--target "$@"}
 }
 
