@@ -51,6 +51,19 @@ TEST(Player, ShowsAPageFromARelativePathCentredAtItsSizeUntilAltF4) {
     EXPECT_EQ(player.WaitForExit(), 0u);
 }
 
+TEST(Player, PlaysAPublishedPage) {
+    const win::UniqueLibrary publisher(win::LoadProgramLibrary("squash32.dll"));
+    const auto publish = win::FindExport<BOOL(HWND, const char*, const char*)>(publisher.Get(), "Publish");
+    ASSERT_TRUE(publish && publish(nullptr, WritePage("Show.SDT").c_str(), test::TempPath("out").c_str()));
+
+    test::Program player("VaroPlay.exe", test::TempPath("out\\Show.SDQ") + "|");
+    const HWND window = test::WaitForWindow("VARO Player - Show");
+    ExpectFitted(window);
+    EXPECT_BECOMES(test::PixelAt(window, test::Centre(kPicture)), test::kRed);
+    ::PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(player.WaitForExit(), 0u);
+}
+
 TEST(Player, KeepsItsPageWhenTheNextCannotBeOpened) {
     const std::string first = WritePage("First.sdt");
     const std::string damaged = test::WriteTempFile("Damaged.sdt", "no page");
