@@ -294,16 +294,18 @@ TEST_F(StageEditing, HoveringOverAHandleShowsItsCursor) {
 }
 
 TEST_F(StageEditing, TheRightButtonOpensTheMenuThatFitsTheSelection) {
-    const auto pick = [](POINT point, const Texts& path) {
+    const auto pick = [](POINT point, const Texts& path, const char* screenshot) {
         test::RunBeside([&] {
             test::Click(test::ToScreen(Stage(), point), test::MouseButton::Right);
+            test::PopupItems();
+            test::Screenshot(screenshot);
             test::PickPopup(path);
         });
     };
-    pick(kOnB, {"Center", "Vertically On Scene"});
+    pick(kOnB, {"Center", "Vertically On Scene"}, "shell-object-menu");
     EXPECT_BECOMES(b->Y(), 220);
     Select({a, c});
-    pick(kOnA, {"Center", "Horizontal"});
+    pick(kOnA, {"Center", "Horizontal"}, "shell-group-menu");
     EXPECT_BECOMES(c->X(), 20);
 }
 
