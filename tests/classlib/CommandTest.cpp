@@ -49,7 +49,7 @@ TEST_F(Commands, ADisabledOneIsDroppedWhereverItComesFrom) {
     }
 }
 
-TEST_F(Commands, AContextMenuOfTheFrameIsUpdatedAndPrompts) {
+TEST_F(Commands, AContextMenuOfTheFrameIsUpdatedAndPromptsAndTheViewHearsOfIt) {
     CMenu menu;
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_STRING, ID_ROUTED, "Routed");
@@ -59,6 +59,7 @@ TEST_F(Commands, AContextMenuOfTheFrameIsUpdatedAndPrompts) {
         EXPECT_FALSE(items.at(1).enabled);
         test::MoveTo(test::Centre(items.at(0).rect));
         EXPECT_BECOMES(m_frame->m_statusBar.GetWindowText(), "Travels along the route");
+        EXPECT_EQ(TreeOf(m_frame)->m_menuItem, UINT{ID_ROUTED});
         test::PickPopup({"Routed"});
     });
     menu.TrackPopupMenu(0, 200, 200, m_frame);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 #include "platform/classlib/app/DocTemplate.h"
@@ -52,8 +53,12 @@ class Tree : public CTreeView {
     ~Tree() override { events.push_back("tree freed"); }
     void OnUpdate(CView*, LPARAM hint, CObject*) override { events.push_back("tree update " + std::to_string(hint)); }
 
+    // The menu item that the pointer rests on, as the frame passes it on.
+    std::atomic<UINT> m_menuItem = 0;
+
 private:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnMenuSelect(UINT id, UINT, HMENU) { m_menuItem = id; }
     void OnRange(UINT id) { events.push_back("tree " + std::to_string(id - ID_RANGE_FIRST)); }
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
     void OnDeleteItem(NMHDR* header, LRESULT* result);
