@@ -3,7 +3,6 @@
 
 // Commands. The string of a command's id is "prompt\ntip".
 #define ID_SEPARATOR 0
-#define ID_FILE_NEW 57600
 #define ID_FILE_OPEN 57601
 #define ID_FILE_CLOSE 57602
 #define ID_FILE_PRINT_SETUP 57606
