@@ -124,9 +124,16 @@ TEST_F(Paste, IsOfferedOnlyWhereTheCopyFits) {
     }
     EXPECT_FALSE(IsEnabled(ID_PROJECT_CUT));
 
-    Copy({"Shop", "Till"});
-    m_tree->SelectItemByCode(m_tree->GetTreeCtrl().InsertItem("More..."));
-    EXPECT_FALSE(IsEnabled(ID_PROJECT_PASTE));
+    // An item without an object counts as no selection: a scene has nowhere to go, an application becomes a new one.
+    const HTREEITEM more = m_tree->GetTreeCtrl().InsertItem("More...");
+    for (const auto& [copied, offered] : {std::pair<Texts, bool>{{"Shop", "Till"}, false}, {{"Shop"}, true}}) {
+        Copy(copied);
+        m_tree->SelectItemByCode(more);
+        EXPECT_EQ(IsEnabled(ID_PROJECT_PASTE), offered) << copied.back();
+    }
+    const ExpectedDialog naming("New Application", Naming("Branch", "New Application_1"));
+    Command(ID_PROJECT_PASTE);
+    EXPECT_EQ(ListedScenes("Branch"), (Texts{"Intro", "Till"}));
 }
 
 TEST_F(Paste, FollowsOnlyAPayloadThatIsHeldHereAndNamesAnInstanceOfThisDatabase) {
