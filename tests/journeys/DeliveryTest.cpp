@@ -158,17 +158,22 @@ TEST_F(Delivery, APastedSceneHasItsPageAndTheOpenSceneComesBack) {
     EXPECT_FALSE(m_varo.IsEnabled({"Edit", "Delete"}));
     m_varo.Pick({"Edit", "Copy"});
     m_varo.NewApplication("Shop");
-    m_varo.NewScene("Shop", "Till");
+    m_varo.NewScene("Shop", "Lobby");
     EXPECT_FALSE(m_varo.IsEnabled({"Edit", "Paste"}));
     m_varo.Select({"Shop"});
     {
+        const ExpectedDialog renaming("New scene name for Lobby", [](HWND dialog) {
+            SetText(dialog, IDC_NEW_SCENE_NAME, "Entry");
+            Press(dialog, IDOK);
+        });
         const ExpectedBox temporaryClose;
         PressKey('V', {VK_CONTROL});
         EXPECT_EQ(temporaryClose.Text(), kTemporaryClose);
     }
-    EXPECT_BECOMES(TreeTexts(m_varo.Tree(), TreeItem(m_varo.Tree(), {"Shop"})), {"Till", "Lobby"});
-    EXPECT_BECOMES(m_varo.OpenSceneName(), "Till");
-    m_varo.OpenScene("Shop", "Lobby");
+    EXPECT_BECOMES(TreeTexts(m_varo.Tree(), TreeItem(m_varo.Tree(), {"Shop"})), {"Lobby", "Entry"});
+    EXPECT_BECOMES(m_varo.OpenSceneName(), "Lobby");
+    EXPECT_EQ(m_varo.Selection(), Texts{"Shop"});
+    m_varo.OpenScene("Shop", "Entry");
     EXPECT_EQ(m_varo.SceneItems(), items);
     EXPECT_EQ(m_varo.Exit(), 0u);
 }
