@@ -106,9 +106,13 @@ TEST_F(ApplicationTree, ContinuesALongListAsItComesIntoView) {
 }
 
 TEST_F(ApplicationTree, ThePeriodicRefreshKeepsExpansionAndSelectionAmongNamesakes) {
+    // Beyond the first page, which the refresh lists unless it has a selection to find.
+    AddInstances(LibraryClass(schema::kApplicationClass), "App", 40);
     AddApplication("First", {"Start"});
     AddApplication("Closed", {"Start"});
     AddApplication("Second", {"Intro", "Start"});
+    m_tree->SendMessage(WM_VSCROLL, SB_BOTTOM);
+    EXPECT_BECOMES(Applications().back(), "Second");
     Select({"First", "Start"});
     Select({"Second", "Start"});
     AwaitRefresh();
