@@ -236,7 +236,9 @@ TEST_F(InstanceTree, FollowsTheNameAndTheDefinitionAndKeepsItsSelection) {
     EXPECT_EQ(TitleOf(*m_frame), "Waves");
 
     Set(m_album, "Year", "2001");
+    // An author defines a new property after its item has come; a change before that would reach no item.
     const auto added = m_albumClass->AddNewProperty();
+    EXPECT_EQ(Shown(*m_frame, "NewProperty"), "NIL");
     ASSERT_TRUE(added->ModifyProperty(PropertyChange::All, Property("Label", "String")));
     EXPECT_EQ(Shown(*m_frame, "Label"), "NIL");
     EXPECT_EQ(CaretLabel(), "Year - 2001");
