@@ -172,7 +172,9 @@ void CFormCnt::OnBrowse(UINT button) {
     if (row == std::end(kRows)) return;
     const FileType type = FileTypeOf(KindOfRow(row - kRows, m_cursorMode));
     const CString current = GetDlgItemText(row->edit);
-    CFileDialog dialog(/*open=*/TRUE, type.extensions.front(), current.Str().ends_with('\\') ? "" : current.GetString(),
+    // The dialog puts the period in front of the default extension itself.
+    const char* defaultExtension = type.extensions.front() + 1;
+    CFileDialog dialog(/*open=*/TRUE, defaultExtension, current.Str().ends_with('\\') ? "" : current.GetString(),
                        OFN_FILEMUSTEXIST | OFN_EXTENSIONDIFFERENT, LoadText(type.filterId), this);
     if (dialog.DoModal() == IDOK && !dialog.GetPathName().IsEmpty()) SetDlgItemText(row->edit, dialog.GetPathName());
 }
