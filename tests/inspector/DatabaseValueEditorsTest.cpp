@@ -147,6 +147,7 @@ TEST_F(DatabaseValueEditors, APictureIsCentredAndItsPaletteGoesWithIt) {
     EXPECT_BECOMES(test::PixelAt(view->m_hWnd, view->GetClientRect().CenterPoint()), test::kRed);
     EXPECT_NE(test::PixelAt(view->m_hWnd, {2, 2}), test::kRed);
     EXPECT_TRUE(hasPalette());
+    test::Screenshot("picture-view", frame.m_hWnd);
     Pick(frame, "Pages");
     EXPECT_FALSE(hasPalette());
 
