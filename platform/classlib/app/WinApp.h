@@ -56,7 +56,6 @@ class CWinApp : public CCmdTarget {
     void AddDocTemplate(CMultiDocTemplate* docTemplate);
 
     HCURSOR LoadCursor(UINT id) const { return ::LoadCursor(m_hInstance, MAKEINTRESOURCE(id)); }
-    HICON LoadIcon(UINT id) const { return ::LoadIcon(m_hInstance, MAKEINTRESOURCE(id)); }
 
     // Runs the print dialog on the printer settings that the application keeps.
     bool DoPrintDialog(PRINTDLG& dialog);

@@ -25,8 +25,6 @@ public:
     operator HDC() const { return m_hDC; }
     BOOL IsPrinting() const { return m_bPrinting; }
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
-    int SaveDC() { return ::SaveDC(m_hDC); }
-    BOOL RestoreDC(int state) { return ::RestoreDC(m_hDC, state); }
 
     // These return what was selected before.
     HGDIOBJ SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }

@@ -98,7 +98,6 @@ class CWnd : public CCmdTarget {
     void SetWindowText(const char* text) { ::SetWindowText(m_hWnd, text); }
     HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
     void SetFont(HFONT font, BOOL redraw = TRUE) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
-    CMenu* GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
 
     DWORD GetStyle() const { return ::GetWindowLong(m_hWnd, GWL_STYLE); }
     DWORD GetExStyle() const { return ::GetWindowLong(m_hWnd, GWL_EXSTYLE); }
