@@ -46,7 +46,6 @@ class CListCtrl : public CWnd {
     BOOL EnsureVisible(int index, BOOL partialIsEnough) {
         return SendMessage(LVM_ENSUREVISIBLE, index, partialIsEnough) != 0;
     }
-    BOOL Arrange(UINT how) { return Send(LVM_ARRANGE, how); }
 
     CEdit* EditLabel(int index) { return dynamic_cast<CEdit*>(FromHandle(Send<HWND>(LVM_EDITLABEL, index))); }
     CEdit* GetEditControl() const { return dynamic_cast<CEdit*>(FromHandle(Send<HWND>(LVM_GETEDITCONTROL))); }

@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <list>
-#include <map>
-#include <vector>
+#include <utility>
 
-#include "platform/classlib/core/Object.h"
 #include "platform/classlib/core/String.h"
 
 template <class T>
@@ -27,22 +25,4 @@ public:
     }
 };
 
-using CPtrList = CList<void*>;
 using CStringList = CList<CString>;
-
-class CUIntArray : public std::vector<UINT> {
-public:
-    int GetSize() const { return static_cast<int>(size()); }
-    void Add(UINT value) { push_back(value); }
-};
-
-// Does not own the objects.
-class CMapStringToOb : public std::map<CString, CObject*> {
-public:
-    int GetCount() const { return static_cast<int>(size()); }
-    bool Lookup(const CString& key, CObject*& object) const {
-        const auto found = find(key);
-        if (found != end()) object = found->second;
-        return found != end();
-    }
-};

@@ -18,7 +18,6 @@ struct CPoint : POINT {
     // From the two signed words of a message parameter.
     explicit CPoint(LPARAM packed) : POINT{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))} {}
 
-    void Offset(int dx, int dy) { x += dx, y += dy; }
     CPoint operator+(SIZE offset) const { return CPoint(x + offset.cx, y + offset.cy); }
     CPoint operator-(SIZE offset) const { return CPoint(x - offset.cx, y - offset.cy); }
     CSize operator-(POINT other) const { return CSize(x - other.x, y - other.y); }

@@ -35,7 +35,6 @@ public:
     COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
     UINT SetTextAlign(UINT alignment) { return ::SetTextAlign(m_hDC, alignment); }
-    int SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
     void SetViewportOrg(int x, int y) { ::SetViewportOrgEx(m_hDC, x, y, nullptr); }
     void DPtoLP(POINT* points, int count = 1) const { ::DPtoLP(m_hDC, points, count); }
     void DPtoLP(RECT* rect) const;
@@ -48,23 +47,9 @@ public:
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const { return ::GetTextMetrics(m_hDC, metrics); }
 
     BOOL Polyline(const POINT* points, int count) { return ::Polyline(m_hDC, points, count); }
-    BOOL Polygon(const POINT* points, int count) { return ::Polygon(m_hDC, points, count); }
-    BOOL Rectangle(int left, int top, int right, int bottom) { return ::Rectangle(m_hDC, left, top, right, bottom); }
-    BOOL Rectangle(const RECT* rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
-    BOOL Ellipse(int left, int top, int right, int bottom) { return ::Ellipse(m_hDC, left, top, right, bottom); }
-    BOOL Ellipse(const RECT* rect) { return Ellipse(rect->left, rect->top, rect->right, rect->bottom); }
     void FillRect(const RECT* rect, HBRUSH brush) { ::FillRect(m_hDC, rect, brush); }
-    void FrameRect(const RECT* rect, HBRUSH brush) { ::FrameRect(m_hDC, rect, brush); }
     void FillSolidRect(const RECT* rect, COLORREF color) { FillRect(rect, CBrush(color)); }
-    void DrawFocusRect(const RECT* rect) { ::DrawFocusRect(m_hDC, rect); }
     BOOL DrawEdge(RECT* rect, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, rect, edge, flags); }
-
-    BOOL PatBlt(int x, int y, int width, int height, DWORD operation) {
-        return ::PatBlt(m_hDC, x, y, width, height, operation);
-    }
-    BOOL BitBlt(int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD operation) {
-        return ::BitBlt(m_hDC, x, y, width, height, source, sourceX, sourceY, operation);
-    }
 
     HDC m_hDC = nullptr;
     BOOL m_bPrinting = FALSE;

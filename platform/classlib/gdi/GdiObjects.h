@@ -55,12 +55,6 @@ public:
 class CBitmap : public CGdiObject<HBITMAP> {
 public:
     BOOL LoadBitmap(UINT id) { return Attach(::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(id))); }
-    BOOL CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
-        return Attach(::CreateBitmap(width, height, planes, bitsPerPixel, bits));
-    }
-    BOOL CreateCompatibleBitmap(HDC dc, int width, int height) {
-        return Attach(::CreateCompatibleBitmap(dc, width, height));
-    }
     BOOL GetBitmap(BITMAP* bitmap) const { return ::GetObject(m_hObject, sizeof *bitmap, bitmap) != 0; }
 };
 

@@ -152,7 +152,6 @@ class CWnd : public CCmdTarget {
     CString GetDlgItemText(int id) const;
     void GetDlgItemText(int id, CString& text) const { text = GetDlgItemText(id); }
     void SetDlgItemText(int id, const char* text) { ::SetDlgItemText(m_hWnd, id, text); }
-    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE) { ::SetDlgItemInt(m_hWnd, id, value, isSigned); }
     void CheckDlgButton(int id, UINT check) { ::CheckDlgButton(m_hWnd, id, check); }
     void CheckRadioButton(int first, int last, int id) { ::CheckRadioButton(m_hWnd, first, last, id); }
     UINT IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
