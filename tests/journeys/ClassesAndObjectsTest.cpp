@@ -88,3 +88,43 @@ TEST(ClassesAndObjects, AMethodAndAPropertyArePastedOntoAnotherClassAfterTheirWi
     EXPECT_EQ(target.InspectClass().Shown("Power"), "systemCF::Integer");
     EXPECT_EQ(varo.Exit(), 0u);
 }
+
+TEST(ClassesAndObjects, ASubclassCopiedWithInheritanceBringsItsSuperclassesToAnotherFamily) {
+    VaroDriver varo;
+    BrowserDriver users(varo);
+    users.NewClass("Vehicle");
+    users.Pick({"File", "New", "Subclass"});
+    EnterLabel(users.ClassTree(), "Bicycle");
+    BrowserDriver media(varo, "mediaCF");
+    Place(users.Window(), {0, 0, 620, 700});
+    Place(media.Window(), {640, 0, 1260, 700});
+    const HWND target = media.ClassTree();
+    const Texts before = TreeTexts(target);
+    const RECT area = ScreenRect(target);
+
+    Activate(users.Window());
+    const POINT emptySpace{(area.left + area.right) / 2, area.bottom - 20};
+    Drag(TreeItemPoint(users.ClassTree(), {"Vehicle", "Bicycle"}), emptySpace, MouseButton::Right);
+    Texts labels;
+    for (const MenuItem& item : PopupItems()) labels.push_back(item.label);
+    EXPECT_EQ(labels,
+              (Texts{"Copy Here", "Copy With Inheritance Here", "Move Here", "Create Reference Here", "Cancel"}));
+    Screenshot("drop-menu");
+    {
+        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to copy the selected class with inheritance to class family 'mediaCF'?");
+            Press(Button(dialog, "Yes"));
+        });
+        PickPopup({"Copy With Inheritance Here"});
+    }
+    EXPECT_BECOMES(TreeTexts(target).size(), before.size() + 1);
+    // A click on the item that the copy has selected would rename it.
+    Click(emptySpace);
+    Type("Vehicle");
+    Require([&] { return TreeSelection(target) == Texts{"Vehicle"}; }, "the copied superclass");
+    PressKey(VK_RIGHT);
+    EXPECT_BECOMES(TreeTexts(target, TreeItem(target, {"Vehicle"})), Texts{"Bicycle"});
+    Screenshot("copied-with-inheritance");
+    EXPECT_EQ(varo.Exit(), 0u);
+}
