@@ -8,6 +8,36 @@
 
 using namespace test;
 
+namespace {
+
+constexpr char kObjectInspector[] = "VARO Object Property Inspector";
+
+size_t CountWindows(std::string_view caption) {
+    return std::ranges::count_if(
+        TopWindows(), [&](HWND window) { return win::WindowText(window).find(caption) != std::string::npos; });
+}
+
+// A built class with one property.
+void AddBuiltClass(BrowserDriver& browser, const std::string& name) {
+    browser.NewClass(name);
+    InspectorDriver definition = browser.InspectClass();
+    definition.AddProperty("Wheels", "systemCF", "Integer");
+    definition.Close();
+    browser.Build();
+}
+
+// The list starts a drag of all its selected items only after a first small step.
+void DragFromList(POINT from, POINT to, MouseButton button = MouseButton::Left) {
+    constexpr int kBeyondDragThreshold = 8;
+    MoveTo(from);
+    ButtonDown(button);
+    MoveTo({from.x + kBeyondDragThreshold, from.y});
+    GlideTo(to);
+    ButtonUp(button);
+}
+
+}  // namespace
+
 TEST(ClassesAndObjects, ABuiltSubclassGetsAnObjectThatIsThereAfterARestart) {
     {
         VaroDriver varo;
@@ -126,5 +156,54 @@ TEST(ClassesAndObjects, ASubclassCopiedWithInheritanceBringsItsSuperclassesToAno
     PressKey(VK_RIGHT);
     EXPECT_BECOMES(TreeTexts(target, TreeItem(target, {"Vehicle"})), Texts{"Bicycle"});
     Screenshot("copied-with-inheritance");
+    EXPECT_EQ(varo.Exit(), 0u);
+}
+
+TEST(ClassesAndObjects, DraggedObjectsAreCopiedAsConfirmedAndOneIsMovedThroughTheMenu) {
+    VaroDriver varo;
+    BrowserDriver browser(varo);
+    AddBuiltClass(browser, "Truck");
+    AddBuiltClass(browser, "Car");
+    for (int count = 0; count < 3; ++count) browser.NewObject().Close();
+    const HWND objects = browser.Objects();
+    EXPECT_BECOMES(ListTexts(objects).size(), 3u);
+    const Texts cars = ListTexts(objects);
+    const POINT truck = TreeItemPoint(browser.ClassTree(), {"Truck"});
+
+    Click(ListItemPoint(objects, cars[0]));
+    {
+        const HeldKeys control({VK_CONTROL});
+        Click(ListItemPoint(objects, cars[1]));
+        Click(ListItemPoint(objects, cars[2]));
+    }
+    {
+        const ExpectedDialog first("Confirm Database Update", [](HWND dialog) {
+            EXPECT_TRUE(::IsWindowEnabled(Button(dialog, "Yes to All")));
+            Press(Button(dialog, "No"));
+        });
+        const ExpectedDialog second("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to copy the selected data instance(s) to class 'Truck'?");
+            Press(Button(dialog, "Yes to All"));
+        });
+        DragFromList(ListItemPoint(objects, cars[1]), truck);
+    }
+    EXPECT_BECOMES(CountWindows(kObjectInspector), 2u);
+    Screenshot("copied-objects");
+
+    {
+        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to move the selected data instance(s) to class 'Truck'?");
+            Press(Button(dialog, "Yes"));
+        });
+        Activate(browser.Window());
+        Click(ListItemPoint(objects, cars[0]));
+        DragFromList(ListItemPoint(objects, cars[0]), truck, MouseButton::Right);
+        PickPopup({"Move Here"});
+    }
+    EXPECT_BECOMES(ListTexts(objects), (Texts{cars[1], cars[2]}));
+    browser.SelectClass({"Truck"});
+    EXPECT_BECOMES(ListTexts(objects).size(), 3u);
     EXPECT_EQ(varo.Exit(), 0u);
 }
