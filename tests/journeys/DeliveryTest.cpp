@@ -103,6 +103,11 @@ TEST_F(Delivery, TheSceneRunsStopsAndCompiles) {
     EXPECT_BECOMES(::IsWindowEnabled(description), FALSE);
     EXPECT_TRUE(m_varo.IsEnabled({"Tools", "Stop"}));
     EXPECT_FALSE(m_varo.IsEnabled({"Tools", "Compile Scene"}));
+    {
+        const ExpectedBox refusal;
+        DoubleClick(TreeItemPoint(m_varo.Tree(), {"Museum", "Cellar"}));
+        EXPECT_EQ(refusal.Text(), "Error, unable to open the scene while a scene is running.");
+    }
     Activate(m_varo.Manager());
     PressKey(VK_F8);
     EXPECT_BECOMES(::IsWindowEnabled(description), TRUE);
