@@ -138,6 +138,15 @@ TEST_F(OpenScene, KeepsItsPalettesAndComesBackAfterTheStaticCache) {
         const char* cached;
     } palettes[] = {{"Set Scene Palette...", PaletteFile("dark.act", 'A'), "Lobby.act"},
                     {"Set Application Palette...", PaletteFile("light.act", 'z'), "Win256.act"}};
+    {
+        const std::string obstacle = CachePath(palettes[0].cached);
+        ASSERT_TRUE(win::MakeFolders(obstacle));
+        const ExpectedDialog chooser("Select Palette File", ChooseFile(palettes[0].source));
+        const ExpectedBox failure;
+        m_varo.Pick({"Edit", "Palettes", palettes[0].command});
+        EXPECT_EQ(failure.Text(), "The attempt to copy the file failed!");
+        ASSERT_TRUE(win::RemoveFolder(obstacle));
+    }
     for (const auto& palette : palettes) {
         const ExpectedDialog chooser("Select Palette File", ChooseFile(palette.source));
         m_varo.Pick({"Edit", "Palettes", palette.command});
@@ -155,6 +164,14 @@ TEST_F(OpenScene, KeepsItsPalettesAndComesBackAfterTheStaticCache) {
     EXPECT_EQ(success.Text(), "The static cache for your application was successfully generated.");
     EXPECT_EQ(m_varo.OpenSceneName(), "Lobby");
     EXPECT_EQ(m_varo.Selection(), Texts{"Museum"});
+
+    m_varo.Select({"Museum", "Lobby"});
+    const ExpectedBox sceneWarning, sceneSuccess;
+    m_varo.Pick({"Tools", "Generate Static Cache..."});
+    EXPECT_EQ(sceneWarning.Text(), "This will temporarily close your open scene.");
+    EXPECT_EQ(sceneSuccess.Text(), "The static cache for your scene(s) was successfully generated.");
+    EXPECT_BECOMES(m_varo.OpenSceneName(), "Lobby");
+    EXPECT_EQ(m_varo.Selection(), (Texts{"Museum", "Lobby"}));
 }
 
 TEST_F(OpenScene, DefaultAttributesColourTheNextScene) {
