@@ -117,14 +117,30 @@ TEST_F(Manager, NewApplicationProposesAFreeNameAndInsistsOnAValidOne) {
     EXPECT_EQ(Selection(), Texts{"New Application_2"});
 }
 
-TEST_F(Manager, AFailingInitMethodLeavesNoNamelessApplication) {
-    const auto init = LibraryClass(schema::kApplicationClass)->GetMethods(false, kAllMethods)->At(0);
-    ASSERT_TRUE(init->SetMethodSource("error('refused')"));
-    const ExpectedDialog naming("New Application", IDOK);
+TEST_F(Manager, AFailingInitMethodLeavesNoNamelessApplicationOrScene) {
+    const auto refuse = [&](const char* className) {
+        const auto init = LibraryClass(className)->GetMethods(false, kAllMethods)->At(0);
+        ASSERT_TRUE(init->SetMethodSource("error('refused')"));
+    };
+    refuse(schema::kApplicationClass);
+    {
+        const ExpectedDialog naming("New Application", IDOK);
+        const ExpectedBox failure;
+        Command(ID_NEW_APPLICATION);
+        EXPECT_NE(failure.Text().find("refused"), std::string::npos);
+        EXPECT_EQ(LibraryClass(schema::kApplicationClass)->GetApplicationInstances()->Count(), 0);
+    }
+
+    AddApplication("Museum");
+    refuse(schema::kSceneClass);
+    const ExpectedDialog naming("New Scene", IDOK);
     const ExpectedBox failure;
-    Command(ID_NEW_APPLICATION);
+    Command(ID_NEW_SCENE);
+    EXPECT_NE(failure.Text().find("Could not create a new scene."), std::string::npos) << failure.Text();
     EXPECT_NE(failure.Text().find("refused"), std::string::npos);
-    EXPECT_EQ(LibraryClass(schema::kApplicationClass)->GetApplicationInstances()->Count(), 0);
+    EXPECT_EQ(LibraryClass(schema::kSceneClass)->GetInstances(false)->Count(), 0);
+    EXPECT_EQ(ScenesOf("Museum"), Texts{});
+    EXPECT_FALSE(m_frame->IsSceneOpen());
 }
 
 // Without a stage, no page can be made.
