@@ -31,6 +31,7 @@ bool ShowsInstanceLock(WindowMode mode) {
 BEGIN_MESSAGE_MAP(VAROClsW, CVAROFrame)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_MENUSELECT()
     ON_WM_HELPINFO()
     ON_COMMAND(ID_NEW_CLASS, OnNewClass)
     ON_COMMAND(ID_NEW_SUBCLASS, OnNewSubclass)
@@ -59,6 +60,12 @@ BEGIN_MESSAGE_MAP(VAROClsW, CVAROFrame)
     ON_UPDATE_COMMAND_UI_RANGE(ID_LOCK_INSTANCE_DATA, ID_LOCK_CLASS_DEFINITIONS, OnUpdateCommand)
     ON_UPDATE_COMMAND_UI(ID_AUTO_SYNCHRONIZE, OnUpdateCommand)
 END_MESSAGE_MAP()
+
+// Save's number is also the inspector's "<<mixed values>>" string, which would otherwise show as its prompt.
+void VAROClsW::OnMenuSelect(UINT id, UINT flags, HMENU menu) {
+    CVAROFrame::OnMenuSelect(id, flags, menu);
+    if (id == ID_SAVE_DESCRIPTION && !(flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU))) SetMessageText("");
+}
 
 void VAROClsW::OnUpdateCommand(CCmdUI* ui) {
     ui->Enable(GetClassTree() && GetTabView() && IsCommandEnabled(ui->m_nID));

@@ -34,6 +34,7 @@ protected:
 private:
     int OnCreate(CREATESTRUCT* cs);
     void OnClose();
+    void OnMenuSelect(UINT id, UINT flags, HMENU menu);
     BOOL OnHelpInfo(HELPINFO* info);
 
     void OnNewClass();

@@ -56,6 +56,7 @@
 #define ID_QUERY_COPY 32884
 #define ID_QUERY_PASTE 32885
 #define ID_QUERY_CUT 32887
+// Shares its number with the inspector's "<<mixed values>>" string, so it has no prompt of its own.
 #define ID_SAVE_DESCRIPTION 32914
 #define ID_SELECT_ALL_OBJECTS 32923
 #define ID_INVERT_SELECTION 32924

@@ -2,6 +2,7 @@
 #include "editor/foundation/jobs/DbJobs.h"
 #include "editor/foundation/jobs/DbThreadScopes.h"
 #include "platform/classlib/ole/OleDataSource.h"
+#include "platform/win/Handles.h"
 #include "platform/win/Text.h"
 #include "tests/editorsupport/BrowserTest.h"
 #include "tests/editorsupport/Question.h"
@@ -137,6 +138,16 @@ TEST_F(Descriptions, SaveAndClosingTheWindowBothStoreTheText) {
     const Question closing;
     m_browser->SendMessage(WM_CLOSE);
     EXPECT_STREQ(m_draft->GetDescription(), "one two!?");
+}
+
+TEST_F(Descriptions, SaveShowsNoPromptInTheStatusBar) {
+    const win::UniqueMenu menu(::CreatePopupMenu());
+    const auto hover = [&](UINT command) {
+        m_browser->SendMessage(WM_MENUSELECT, MAKEWPARAM(command, MF_HILITE), reinterpret_cast<LPARAM>(menu.Get()));
+        return std::string(m_browser->GetStatusBar().GetPaneText(0).Str());
+    };
+    EXPECT_NE(hover(ID_VIEW_DETAILS), "");
+    EXPECT_EQ(hover(ID_SAVE_DESCRIPTION), "");
 }
 
 TEST_F(Descriptions, EachEditingKeyActsOnce) {
