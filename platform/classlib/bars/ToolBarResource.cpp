@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/classlib/gdi/DC.h"
 #include "platform/win/Handles.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/classlib/controls/ImageList.h"
+#include "platform/classlib/core/Geometry.h"
 
 namespace classlib {
 

@@ -1,5 +1,7 @@
 #include "platform/classlib/controls/ImageList.h"
 
+#include "platform/classlib/gdi/GdiObjects.h"
+
 BOOL CImageList::Create(int width, int height, UINT flags, int initialCount, int grow) {
     DeleteImageList();
     m_hImageList = ImageList_Create(width, height, flags, initialCount, grow);

@@ -5,8 +5,6 @@
 
 #include <commctrl.h>
 
-#include "platform/classlib/gdi/DC.h"
-
 class CImageList {
 public:
     CImageList() = default;
@@ -24,16 +22,6 @@ public:
     // These copy the pictures and return the index of the first, or -1.
     int Add(HBITMAP bitmap, COLORREF mask) { return ImageList_AddMasked(m_hImageList, bitmap, mask); }
     int Add(HBITMAP bitmap, HBITMAP mask) { return ImageList_Add(m_hImageList, bitmap, mask); }
-    int Add(HICON icon) { return ImageList_AddIcon(m_hImageList, icon); }
-    BOOL Replace(int index, HBITMAP bitmap, HBITMAP mask) {
-        return ImageList_Replace(m_hImageList, index, bitmap, mask);
-    }
-    BOOL Remove(int index) { return ImageList_Remove(m_hImageList, index); }
-    COLORREF SetBkColor(COLORREF color) { return ImageList_SetBkColor(m_hImageList, color); }
-
-    BOOL Draw(CDC* dc, int index, POINT at, UINT style) const {
-        return ImageList_Draw(m_hImageList, index, dc->m_hDC, at.x, at.y, style);
-    }
 
     HIMAGELIST m_hImageList = nullptr;
 };

@@ -54,14 +54,6 @@ HMENU CMenu::Detach() {
     return std::exchange(m_hMenu, nullptr);
 }
 
-CString CMenu::GetMenuString(UINT item, UINT flags) const {
-    const int length = ::GetMenuString(m_hMenu, item, nullptr, 0, flags);
-    CString text;
-    ::GetMenuString(m_hMenu, item, text.GetBuffer(length), length + 1, flags);
-    text.ReleaseBuffer();
-    return text;
-}
-
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
     // With TPM_RETURNCMD the result is the command.
     return owner ? ::TrackPopupMenu(m_hMenu, flags, x, y, 0, owner->m_hWnd, nullptr) : FALSE;

@@ -26,7 +26,6 @@ public:
     CMenu* GetSubMenu(int position) const { return FromHandle(::GetSubMenu(m_hMenu, position)); }
     int GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
     UINT GetMenuItemID(int position) const { return ::GetMenuItemID(m_hMenu, position); }
-    CString GetMenuString(UINT item, UINT flags) const;
 
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr) {
         return ::AppendMenu(m_hMenu, flags, id, text);

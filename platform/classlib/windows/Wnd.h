@@ -71,7 +71,6 @@ class CWnd : public CCmdTarget {
     HWND GetSafeHwnd() const { return m_hWnd; }
     CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
     CWnd* GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
-    CWnd* GetWindow(UINT relation) const { return FromHandle(::GetWindow(m_hWnd, relation)); }
     // The nearest frame above this window, and the outermost one, which may be this window itself.
     CFrameWnd* GetParentFrame() const;
     CFrameWnd* GetTopLevelFrame();
