@@ -1,0 +1,95 @@
+#include "tests/soak/ProcessCounts.h"
+
+#include <winternl.h>
+
+#include <vector>
+
+#include "platform/win/Handles.h"
+#include "tests/support/Desktop.h"
+
+namespace soak {
+namespace {
+
+// The entries of the handle table that the process environment block points to. Wine gives each process its own
+// table, which GetGuiResources does not count.
+struct GdiHandleEntry {
+    ULONG64 object;
+    ULONG owner;
+    USHORT unique;
+    UCHAR type;
+    UCHAR flags;
+    ULONG64 userPointer;
+};
+static_assert(sizeof(GdiHandleEntry) == 24);
+constexpr size_t kGdiHandleTableOffset = 0xF8;  // in the 64-bit PEB
+constexpr size_t kGdiHandles = 16384;
+
+using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+
+size_t GdiObjectsOf(HANDLE process) {
+    const auto query = reinterpret_cast<QueryProcess>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+    PROCESS_BASIC_INFORMATION basic{};
+    if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0) return 0;
+    ULONG64 table = 0;
+    const auto* field = reinterpret_cast<const BYTE*>(basic.PebBaseAddress) + kGdiHandleTableOffset;
+    if (!ReadProcessMemory(process, field, &table, sizeof table, nullptr) || table == 0) return 0;
+    std::vector<GdiHandleEntry> entries(kGdiHandles);
+    if (!ReadProcessMemory(process, reinterpret_cast<const void*>(table), entries.data(),
+                           entries.size() * sizeof(GdiHandleEntry), nullptr)) {
+        return 0;
+    }
+    return std::ranges::count_if(entries, [](const GdiHandleEntry& entry) { return entry.type != 0; });
+}
+
+// Committed memory of its own, which grows with what it leaks of the heap.
+size_t PrivateKilobytesOf(HANDLE process) {
+    size_t total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const BYTE* address = nullptr; VirtualQueryEx(process, address, &region, sizeof region) == sizeof region;
+         address = static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+    }
+    return total / 1024;
+}
+
+struct WindowCount {
+    DWORD processId;
+    size_t count = 0;
+};
+
+BOOL CALLBACK CountChild(HWND, LPARAM counting) {
+    ++reinterpret_cast<WindowCount*>(counting)->count;
+    return TRUE;
+}
+
+BOOL CALLBACK CountTop(HWND window, LPARAM counting) {
+    auto& count = *reinterpret_cast<WindowCount*>(counting);
+    if (ProcessOf(window) != count.processId) return TRUE;
+    ++count.count;
+    EnumChildWindows(window, CountChild, counting);
+    return TRUE;
+}
+
+}  // namespace
+
+DWORD ProcessOf(HWND window) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    return id;
+}
+
+Counts CountsOf(DWORD processId) {
+    const win::UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
+    if (!process) test::Abort("Cannot look into process " + std::to_string(processId));
+    WindowCount windows{processId};
+    EnumWindows(CountTop, reinterpret_cast<LPARAM>(&windows));
+    return {windows.count, GdiObjectsOf(process.Get()), PrivateKilobytesOf(process.Get())};
+}
+
+std::string Describe(const Counts& counts) {
+    return std::to_string(counts.windows) + " windows, " + std::to_string(counts.gdiObjects) + " GDI objects, " +
+           std::to_string(counts.privateKilobytes) + " KB private memory";
+}
+
+}  // namespace soak

@@ -1,0 +1,56 @@
+// Opening and closing the windows of Varo again and again leaves nothing behind. VARO_SOAK_ROUNDS sets the number of
+// times.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/journeys/BrowserDriver.h"
+#include "tests/soak/Mutations.h"
+#include "tests/soak/ProcessCounts.h"
+#include "tests/support/Watchdog.h"
+
+namespace {
+
+constexpr int kQuickRounds = 5;
+constexpr std::chrono::seconds kLongestRound{60};
+
+void OpenAndClose(test::VaroDriver& varo) {
+    {
+        test::BrowserDriver browser(varo);
+        browser.SelectClass({"Item"});
+        test::InspectorDriver inspector = browser.InspectClass();
+        inspector.Close();
+        test::CloseTopWindow(browser.Window());
+    }
+    varo.OpenScene("Shop", "Hall");
+    varo.Close();
+}
+
+TEST(RepeatedWindows, OpeningAndClosingLeavesTheCountsAsTheyWere) {
+    test::VaroDriver varo;
+    varo.NewApplication("Shop");
+    varo.NewScene("Shop", "Hall");
+    varo.Save();
+    varo.Close();
+    {
+        test::BrowserDriver browser(varo);
+        browser.NewClass("Item");
+        test::CloseTopWindow(browser.Window());
+    }
+    const DWORD process = soak::ProcessOf(varo.Manager());
+    OpenAndClose(varo);
+    const soak::Counts first = soak::CountsOf(process);
+    const int rounds = soak::Rounds(kQuickRounds);
+    for (int round = 1; round < rounds; ++round) {
+        test::AllowTime(kLongestRound);
+        OpenAndClose(varo);
+    }
+    const soak::Counts last = soak::CountsOf(process);
+    std::printf("After the first time: %s\nAfter %d times: %s\n", soak::Describe(first).c_str(), rounds,
+                soak::Describe(last).c_str());
+    EXPECT_GT(first.gdiObjects, 0u);
+    EXPECT_EQ(last, first) << soak::Describe(first) << " became " << soak::Describe(last);
+    EXPECT_EQ(varo.Exit(), 0u);
+}
+
+}  // namespace
