@@ -77,15 +77,17 @@ protected:
         return [label] { test::PickPopup({label}); };
     }
 
-    // As OLE does for a drag from another program, whose source holds no block.
-    void DropFromOutside(HWND window, POINT screenPoint, CLIPFORMAT format, win::UniqueGlobal block) {
+    // As OLE does for a drag from another program, whose source holds no block. A refused drag leaves again.
+    void DropFromOutside(HWND window, POINT screenPoint, CLIPFORMAT format, win::UniqueGlobal block,
+                         DROPEFFECT accepted = DROPEFFECT_COPY) {
         COleDataSource source;
         source.CacheGlobalData(format, block.Release());
         COleDataObject data(source.GetDataObject());
         auto* target = static_cast<COleDropTarget*>(::GetProp(window, "AfxDropTarget"));
         ::ScreenToClient(window, &screenPoint);
         CWnd* view = CWnd::FromHandle(window);
-        ASSERT_EQ(target->OnDragEnter(view, &data, MK_LBUTTON, screenPoint), DROPEFFECT{DROPEFFECT_COPY});
+        ASSERT_EQ(target->OnDragEnter(view, &data, MK_LBUTTON, screenPoint), accepted);
+        if (accepted == DROPEFFECT_NONE) return target->OnDragLeave(view);
         EXPECT_TRUE(target->OnDrop(view, &data, DROPEFFECT_COPY, screenPoint));
         Settle();
     }
@@ -242,4 +244,10 @@ TEST_F(DragAndDrop, PicturesComeInAsBitmapsOrFilesAndLeaveAsFiles) {
     files.WriteDraggedMMFiles({images->GetInstances(/*ownOnly=*/true)->At(0)});
     DropFromOutside(ClassTree().m_hWnd, ClassPoint({schema::kImageClass}), CF_HDROP, files.MakeDropFiles());
     EXPECT_EQ(InstancesOf(images).size(), 2u);
+    // The list hears of shell files through its drop target too, not only through WM_DROPFILES.
+    DropFromOutside(ObjectList(), EmptySpaceOf(ObjectList()), CF_HDROP, files.MakeDropFiles());
+    EXPECT_EQ(InstancesOf(images).size(), 3u);
+    EXPECT_EQ(Objects().size(), 3u);
+    const win::ScopedValue locked(InstanceDataEditable, false);
+    DropFromOutside(ObjectList(), EmptySpaceOf(ObjectList()), CF_HDROP, files.MakeDropFiles(), DROPEFFECT_NONE);
 }
