@@ -74,7 +74,7 @@ private:
     // ClsTreeCommands.cpp
     void OnDoubleClick(NMHDR* header, LRESULT* result);
     void OnRightClick(NMHDR* header, LRESULT* result);
-    void RunContextMenu(CPoint screenPoint);
+    void RunContextMenu(CPoint screenPoint, HTREEITEM clicked);
     void OnDropFiles(HDROP drop) override;
     void OnUpdateCommand(CCmdUI* ui);
     bool IsCommandEnabled(UINT command);

@@ -191,6 +191,28 @@ TEST_F(ClassTrees, GroupMethodsAndMarkTheirState) {
     EXPECT_EQ(StateImageAt(MethodTree(), {"Instance Methods", "own"}), StateImage::Locked);
 }
 
+TEST_F(ClassTrees, ActOnTheClickedClassWhenAFetchSelectsAnotherUnderTheMenu) {
+    AddHierarchy({"A", "B"});
+    OpenBrowser();
+    SelectClass({"B"});
+    // As the timer that the Application Manager forwards, which goes on while a menu is open.
+    const UINT_PTR timer =
+        ::SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) { DrainClassTreeRefreshQueue(); });
+    RunBeside([&] {
+        Click(TreeItemPoint(Tree(), {"A"}), MouseButton::Right);
+        ASSERT_TRUE(WaitUntil([] { return !OpenPopups().empty(); }));
+        // The end of a refill that was asked for before the click.
+        RefreshNode* node = ClassBrowserQueue.MakeNode(&ClassTree(), nullptr, NodeAction::SelectByText);
+        node->text = "B";
+        ClassBrowserQueue.Append(node);
+        EXPECT_TRUE(WaitUntil([&] { return TreeView_GetSelection(Tree()) == TreeItem(Tree(), {"B"}); }));
+        PickPopup({"Tear Off"});
+    });
+    ::KillTimer(nullptr, timer);
+    Settle();
+    EXPECT_EQ(win::WindowText(FramesNewestFirst.GetHead()->m_hWnd), "userCF  Root Class : A - VARO Class Browser");
+}
+
 TEST_F(ClassTrees, OfferOnlyTheCommandsThatSuitTheClass) {
     AddUnbuiltClass("Draft");
     AddClass("Empty");

@@ -44,21 +44,26 @@ void CClsTree::OnRightClick(NMHDR* /*header*/, LRESULT* result) {
     }
     GetTreeCtrl().SelectItem(item);
 
-    const ItemData data = SafeGetItemData(GetSelectedItem());
+    const HTREEITEM clicked = GetSelectedItem();
+    const ItemData data = SafeGetItemData(clicked);
     const bool offersNew = ClassDefinitionsEditable && GetTreeMode() != TreeMode::Superclasses;
-    if (data != FolderCode::LocalWidget && (data != 0 || offersNew)) RunContextMenu(screenPoint);
+    if (data != FolderCode::LocalWidget && (data != 0 || offersNew)) RunContextMenu(screenPoint, clicked);
     // Only now do the tabs follow: a command that writes would have cut their fetch short.
     EndRightClickSelect();
 }
 
-void CClsTree::RunContextMenu(CPoint screenPoint) {
+void CClsTree::RunContextMenu(CPoint screenPoint, HTREEITEM clicked) {
     CMenu menu;
     CFrameWnd* frame = GetParentFrame();
     if (!frame || !menu.LoadMenu(ContextMenuOf(GetTreeMode()))) return;
     frame->SetActiveView(this);
     const int command =
         menu.GetSubMenu(0)->TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, screenPoint.x, screenPoint.y, frame);
-    if (command != 0) SendMessage(WM_COMMAND, command);
+    // The timer goes on while the menu is open, and a fetch may have selected another item or taken the clicked one
+    // away. The command is for what the menu was opened on.
+    if (command == 0 || (clicked && !HasItem(clicked))) return;
+    if (GetSelectedItem() != clicked) GetTreeCtrl().SelectItem(clicked);
+    SendMessage(WM_COMMAND, command);
 }
 
 void CClsTree::OnUpdateCommand(CCmdUI* ui) {
