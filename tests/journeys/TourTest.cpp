@@ -1,0 +1,272 @@
+// The whole road, from an empty profile to a distribution executable that plays what the database holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "editor/appmanager/AppManagerIds.h"
+#include "editor/classbrowser/ClassBrowserIds.h"
+#include "platform/methodeditor/MethodEditorIds.h"
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "platform/win/Text.h"
+#include "tests/journeys/BrowserDriver.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Screenshot.h"
+
+using namespace test;
+
+namespace {
+
+constexpr char kApplication[] = "Museum";
+constexpr char kFirstScene[] = "Lobby";
+constexpr char kSecondScene[] = "Hall";
+constexpr char kClass[] = "Exhibit";
+constexpr char kPicture[] = "tests/pictures/data/quadrants.bmp";
+// The picture has four quadrants of 35 by 16 pixels: red and green above, blue and white below.
+constexpr uint32_t kRed = 0xFF0000, kBlue = 0x0000FF;
+constexpr size_t kQuadrantPixels = 35 * 16;
+
+struct Exhibit {
+    const char* name;
+    const char* price;
+    bool withPicture;
+};
+constexpr Exhibit kExhibits[] = {{"Vase", "12.50", true}, {"Bowl", "8.00", false}, {"Cup", "3.00", false}};
+
+// Where the windows stay out of each other's way on the 1280 by 1024 screen.
+constexpr RECT kManagerPlace{0, 0, 620, 560};
+constexpr POINT kStageCorner{625, 0};
+constexpr RECT kBrowserPlace{0, 560, 620, 1000};
+constexpr RECT kInspectorPlace{640, 560, 1240, 1000};
+constexpr POINT kInstanceDrop{60, 60};
+constexpr POINT kButtonPoint{420, 380};
+
+// Announces a step of the tour on the test's output.
+void Announce(int number, const char* what) {
+    std::printf("[tour] Step %d: %s\n", number, what);
+    std::fflush(stdout);
+}
+
+std::string PlayerCaption(std::string_view scene) {
+    return "VARO Player - " + std::string(scene);
+}
+
+std::string CacheFolder() {
+    return win::ReadText(win::OpenProductKey(win::kGeneralKey).Get(), "VaroCache").value_or("");
+}
+
+// What the screen shows of a window's client area, a pixel at a time from the top left, as 0xRRGGBB.
+std::vector<uint32_t> ClientPixels(HWND window) {
+    Activate(window);
+    RECT client{};
+    ::GetClientRect(window, &client);
+    const POINT origin = ToScreen(window, {0, 0});
+    BITMAPINFO format{};
+    format.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                        .biWidth = client.right,
+                        .biHeight = -client.bottom,
+                        .biPlanes = 1,
+                        .biBitCount = 32,
+                        .biCompression = BI_RGB};
+    void* bits = nullptr;
+    const win::UniqueDC screen(::CreateDCA("DISPLAY", nullptr, nullptr, nullptr));
+    const win::UniqueDC memory(::CreateCompatibleDC(screen.Get()));
+    const win::UniqueBitmap bitmap(::CreateDIBSection(memory.Get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const win::Selected selected(memory.Get(), bitmap.Get());
+    ::BitBlt(memory.Get(), 0, 0, client.right, client.bottom, screen.Get(), origin.x, origin.y, SRCCOPY);
+    const auto* first = static_cast<const uint32_t*>(bits);
+    std::vector<uint32_t> pixels(first, first + client.right * client.bottom);
+    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+size_t CountOf(const std::vector<uint32_t>& pixels, uint32_t colour) {
+    return std::ranges::count(pixels, colour);
+}
+
+size_t DifferencesBetween(const std::vector<uint32_t>& one, const std::vector<uint32_t>& other) {
+    if (one.size() != other.size()) return std::max(one.size(), other.size());
+    size_t differences = 0;
+    for (size_t i = 0; i < one.size(); ++i) differences += one[i] != other[i];
+    return differences;
+}
+
+void MakeTheClassAndItsObjects(BrowserDriver& browser) {
+    browser.NewClass(kClass);
+    {
+        InspectorDriver definition = browser.InspectClass();
+        Place(definition.Window(), kInspectorPlace);
+        definition.AddProperty("Name", "systemCF", "String");
+        definition.AddProperty("Price", "systemCF", "Decimal");
+        definition.AddProperty("Picture", "mediaCF", "Image");
+        Screenshot("tour-class-properties", definition.Window());
+        definition.Close();
+    }
+    browser.Build();
+
+    const std::string picture = WriteTempFile("vase.bmp", FileContent(SourcePath(kPicture)));
+    for (const Exhibit& exhibit : kExhibits) {
+        InspectorDriver object = browser.NewObject();
+        Place(object.Window(), kInspectorPlace);
+        object.SetValue("Name", exhibit.name);
+        object.SetValue("Price", exhibit.price);
+        if (exhibit.withPicture) {
+            object.DropFileOn("Picture", picture);
+            Screenshot("tour-filled-instance", object.Window());
+        }
+        object.Close();
+    }
+    EXPECT_BECOMES(ListTexts(browser.Objects()), (Texts{"Vase", "Bowl", "Cup"}));
+}
+
+void WriteAndExecuteAMethod(BrowserDriver& browser) {
+    const HWND editor = browser.NewMethod("Label");
+    Choose(Control(editor, IDC_RETURN_FAMILY), "systemCF");
+    Choose(Control(editor, IDC_RETURN_TYPE), "String");
+    TypeInto(Control(editor, IDC_METHOD_SOURCE), "return self.Name .. ' at ' .. self.Price");
+    const HWND methods = browser.Methods();
+    const HTREEITEM before = TreeItem(methods, {"Instance Methods"});
+    Press(editor, IDOK);
+    // Saving fills the list of methods again, with its folders closed.
+    Require(
+        [&] {
+            const HTREEITEM folder = TreeItem(methods, {"Instance Methods"});
+            return folder != before || !(TreeView_GetItemState(methods, folder, TVIS_EXPANDED) & TVIS_EXPANDED);
+        },
+        "the saved method");
+    CloseTopWindow(editor);
+
+    const HWND execute = browser.ExecuteMethod("Label");
+    Press(execute, IDC_EXECUTE_TEST);
+    EXPECT_BECOMES(win::ItemText(execute, IDC_EXECUTE_RESULT).find(" at "), size_t{4});
+    Screenshot("tour-method-executed", execute);
+    CloseTopWindow(execute);
+}
+
+void MakeTheScenes(VaroDriver& varo, BrowserDriver& browser) {
+    varo.NewApplication(kApplication);
+    varo.NewScene(kApplication, kSecondScene);
+    varo.NewScene(kApplication, kFirstScene);
+    ::SetWindowPos(varo.Stage(), nullptr, kStageCorner.x, kStageCorner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+    browser.SelectClass({kClass});
+    browser.Queries();
+    browser.NewQuery("Cheap", "Price < 10");
+    EXPECT_BECOMES(ListTexts(browser.Queries()), Texts{"Cheap"});
+
+    // The instance shows its picture beside its name on the stage.
+    {
+        InspectorDriver vase = browser.InspectObject("Vase");
+        Place(vase.Window(), kInspectorPlace);
+        const HWND tree = vase.Tree();
+        const HTREEITEM root = TreeView_GetRoot(tree);
+        std::string display;
+        Require(
+            [&] {
+                for (const std::string& label : TreeTexts(tree, root)) {
+                    if (label.starts_with("Display Properties : ")) display = label;
+                }
+                return !display.empty();
+            },
+            "the display properties");
+        Activate(vase.Window());
+        Drag(vase.PointOn("Picture"), TreeItemPoint(tree, {TreeItemText(tree, root), display}));
+        EXPECT_BECOMES(TreeTexts(tree, TreeItem(tree, {TreeItemText(tree, root), display})).size(), 1u);
+        Screenshot("tour-display-properties", vase.Window());
+        vase.Close();
+    }
+    varo.DragToStage(ListItemPoint(browser.Objects(), "Vase"), kInstanceDrop);
+    Screenshot("tour-instance-on-stage");
+
+    varo.PlaceObject(kButtonPoint, "Button", "Onward");
+    varo.AddBehavior({kButtonPoint.x + 10, kButtonPoint.y + 10}, "Click", "Go To Scene", kSecondScene);
+    Screenshot("tour-3-stage");
+
+    varo.Run();
+    Screenshot("tour-3-running");
+    varo.Stop();
+    varo.Save();
+}
+
+std::string CreateDistributionExecutable(VaroDriver& varo) {
+    const ExpectedBox compile(IDYES), temporaryClose, done;
+    const ExpectedDialog asking("Create Distribution Executable", [](HWND dialog) {
+        Screenshot("tour-4-distribution", dialog);
+        Press(dialog, IDOK);
+    });
+    varo.Pick({"Tools", "Create Distribution Executable..."});
+    EXPECT_EQ(done.Text(), "The create executable operation was successfully completed.");
+    return win::ProgramFolder() + kApplication + ".exe";
+}
+
+// Plays the executable's first page, and gives what it showed.
+std::vector<uint32_t> PlayFirstPage(const std::string& executable, const char* screenshot) {
+    Program stub(executable);
+    const HWND player = WaitForWindow(PlayerCaption(kFirstScene));
+    EXPECT_EQ(stub.WaitForExit(), 0u);
+    std::vector<uint32_t> pixels = ClientPixels(player);
+    Screenshot(screenshot);
+    EXPECT_GE(CountOf(pixels, kRed), kQuadrantPixels);
+    EXPECT_GE(CountOf(pixels, kBlue), kQuadrantPixels);
+    ::PostMessage(player, WM_CLOSE, 0, 0);
+    WaitUntilGone(player);
+    return pixels;
+}
+
+}  // namespace
+
+TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
+    Texts items;
+    {
+        Announce(1, "Varo starts and takes the LOCAL connection");
+        VaroDriver varo;
+        Place(varo.Manager(), kManagerPlace);
+        Screenshot("tour-1-manager");
+
+        Announce(2, "a class with a name, a price and a picture, three instances and a method");
+        BrowserDriver browser(varo);
+        Place(browser.Window(), kBrowserPlace);
+        MakeTheClassAndItsObjects(browser);
+        WriteAndExecuteAMethod(browser);
+        Screenshot("tour-2-class-browser");
+
+        Announce(3, "an application with two scenes, a query, an instance and a button that goes on");
+        MakeTheScenes(varo, browser);
+        items = varo.SceneItems();
+        EXPECT_EQ(varo.Exit(), 0u);
+    }
+    ASSERT_TRUE(win::RemoveFolder(CacheFolder()));
+
+    Announce(4, "a second start with an empty cache finds everything, and writes a distribution executable");
+    VaroDriver varo;
+    varo.OpenScene(kApplication, kFirstScene);
+    EXPECT_EQ(varo.SceneItems(), items);
+    BrowserDriver browser(varo);
+    browser.SelectClass({kClass});
+    EXPECT_BECOMES(ListTexts(browser.Objects()), (Texts{"Vase", "Bowl", "Cup"}));
+    EXPECT_BECOMES(ListTexts(browser.Queries()), Texts{"Cheap"});
+    const HWND methods = browser.Methods();
+    EXPECT_EQ(TreeTexts(methods, TreeItem(methods, {"Instance Methods"})), Texts{"Label"});
+    const std::string executable = CreateDistributionExecutable(varo);
+    const std::vector<uint32_t> before = PlayFirstPage(executable, "tour-4-playing");
+
+    Announce(5, "the executable plays the instance's new name and its picture, and a click goes on");
+    {
+        InspectorDriver vase = browser.InspectObject("Vase");
+        vase.SetValue("Name", "Golden Vase");
+        vase.Close();
+    }
+    EXPECT_GT(DifferencesBetween(PlayFirstPage(executable, "tour-5-playing"), before), 0u);
+
+    Program stub(executable);
+    const HWND player = WaitForWindow(PlayerCaption(kFirstScene));
+    Activate(player);
+    Click(ToScreen(player, {kButtonPoint.x + 10, kButtonPoint.y + 10}));
+    EXPECT_BECOMES(win::WindowText(player), PlayerCaption(kSecondScene));
+    Screenshot("tour-5-second-scene");
+    ::PostMessage(player, WM_CLOSE, 0, 0);
+    WaitUntilGone(player);
+    EXPECT_EQ(varo.Exit(), 0u);
+}
