@@ -11,5 +11,4 @@ class CAnimateCtrl : public CWnd {
     // -1 stands for the last frame, and for repeating without end.
     BOOL Play(int from, int to, int repeats) { return SendMessage(ACM_PLAY, repeats, MAKELPARAM(from, to)) != 0; }
     BOOL Stop() { return Send(ACM_STOP); }
-    void Close() { Send(ACM_OPEN); }
 };

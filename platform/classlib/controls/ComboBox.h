@@ -18,7 +18,6 @@ class CComboBox : public CWnd {
     void ResetContent() { Send(CB_RESETCONTENT); }
     // Empty when there is no such item.
     CString GetLBText(int index) const;
-    void GetLBText(int index, CString& text) const { text = GetLBText(index); }
     DWORD_PTR GetItemData(int index) const { return Send<DWORD_PTR>(CB_GETITEMDATA, index); }
     int SetItemData(int index, DWORD_PTR data) { return static_cast<int>(SendMessage(CB_SETITEMDATA, index, data)); }
 

@@ -31,7 +31,3 @@ IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 CString CComboBox::GetLBText(int index) const {
     return ListItemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
-
-CString CListBox::GetText(int index) const {
-    return ListItemText(*this, LB_GETTEXTLEN, LB_GETTEXT, index);
-}

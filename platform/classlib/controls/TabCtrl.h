@@ -13,8 +13,6 @@ class CTabCtrl : public CWnd {
     }
 
     int InsertItem(int index, const TCITEM* item) { return Send(TCM_INSERTITEM, index, item); }
-    BOOL GetItem(int index, TCITEM* item) const { return Send(TCM_GETITEM, index, item); }
-    BOOL DeleteItem(int index) { return Send(TCM_DELETEITEM, index); }
     int GetItemCount() const { return Send(TCM_GETITEMCOUNT); }
     int GetCurSel() const { return Send(TCM_GETCURSEL); }
     int SetCurSel(int index) { return Send(TCM_SETCURSEL, index); }

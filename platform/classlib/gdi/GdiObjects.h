@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <utility>
-
 #include "platform/classlib/core/ModuleState.h"
 
 template <class Handle>
@@ -16,7 +14,6 @@ public:
     CGdiObject& operator=(const CGdiObject&) = delete;
 
     operator Handle() const { return m_hObject; }
-    Handle GetSafeHandle() const { return m_hObject; }
 
     // Takes the handle over. False when it is null.
     BOOL Attach(Handle handle) {
@@ -24,7 +21,6 @@ public:
         m_hObject = handle;
         return handle != nullptr;
     }
-    Handle Detach() { return std::exchange(m_hObject, nullptr); }
     void DeleteObject() { Attach(nullptr); }
 
     Handle m_hObject = nullptr;
