@@ -1,6 +1,8 @@
 #include "editor/appmanager/NameRules.h"
 #include "editor/appmanager/StoredSettings.h"
 #include "editor/foundation/app/EditorApp.h"
+#include "editor/foundation/app/EditorState.h"
+#include "editor/foundation/frames/VaroFrame.h"
 #include "platform/classlib/ResourceIds.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/playercore/RegistryKeys.h"
@@ -72,8 +74,13 @@ TEST_F(Manager, DisconnectClosesAnApplicationThatHasNoSceneOpen) {
         Command(ID_NEW_SCENE);
     }
     ASSERT_TRUE(m_frame->GetOpenApplication());
+    Command(ID_DATABASE_ADMINISTRATION);
+    ASSERT_EQ(FramesNewestFirst.GetCount(), 1);
+    const HWND browser = FramesNewestFirst.GetHead()->m_hWnd;
 
     Command(ID_DISCONNECT);
+    EXPECT_FALSE(::IsWindow(browser));
+    EXPECT_TRUE(FramesNewestFirst.IsEmpty());
     EXPECT_FALSE(m_frame->GetOpenApplication());
     EXPECT_FALSE(GetQuildoc()->GetActiveProject());
     EXPECT_FALSE(CurrentDbThread);
