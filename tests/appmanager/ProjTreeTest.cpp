@@ -167,6 +167,26 @@ TEST_F(ApplicationTree, RenamesUnlessTheNameIsTakenOrUnfitForAFile) {
     EXPECT_EQ(ScenesOf("Gallery"), (Texts{"Till", "Attic"}));
 }
 
+TEST_F(ApplicationTree, TheDeleteKeyDeletesOnlyWhenNoNameIsBeingEdited) {
+    AddApplication("Museum", {"Lobby"});
+    Select({"Museum"});
+    Activate(m_frame->m_hWnd);
+    m_tree->SetFocus();
+    {
+        const ExpectedBox question(IDCANCEL);
+        RunBeside([] { PressKey(VK_DELETE); });
+        EXPECT_EQ(question.Text(), "This will delete the selected Application and all of its Scenes.  Continue?");
+    }
+    CEdit* edit = m_tree->GetTreeCtrl().EditLabel(Item({"Museum"}));
+    ASSERT_TRUE(edit);
+    edit->SetSel(0, 1);
+    RunBeside([] { PressKey(VK_DELETE); });
+    EXPECT_BECOMES(edit->GetWindowText(), "useum");
+    RunBeside([] { PressKey(VK_ESCAPE); });
+    Settle();
+    EXPECT_EQ(Applications(), Texts{"Museum"});
+}
+
 TEST_F(ApplicationTree, ARightClickShowsTheMenuOnceForTheSelection) {
     AddApplication("Museum", {"Lobby"});
     Select({"Museum", "Lobby"});
