@@ -224,6 +224,12 @@ TEST_F(Manager, TheAboutBoxIsAsLargeAsItsPicture) {
         RECT client{};
         ::GetClientRect(dialog, &client);
         EXPECT_EQ(CRect(client), CRect(0, 0, 440, 340));
+        // On a screen with less room the picture shrinks with the box, so that the texts stay where it is dark.
+        ::SetWindowPos(dialog, nullptr, 0, 0, 220, 170, SWP_NOMOVE | SWP_NOZORDER);
+        ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        Screenshot("about-small", dialog);
+        const COLORREF whiteDot = PixelAt(dialog, {158, 55});  // at (316, 110) in the picture
+        EXPECT_TRUE(GetRValue(whiteDot) > 200 && GetBValue(whiteDot) > 200) << std::hex << whiteDot;
         Press(dialog, IDOK);
     });
     Command(ID_PROJECT_ABOUT);

@@ -77,7 +77,11 @@ void CAboutDlg::PaintPicture(HDC dc) const {
     }
     const win::UniqueDC source(::CreateCompatibleDC(dc));
     const win::Selected picture(source.Get(), m_picture.Get());
-    ::BitBlt(dc, 0, 0, m_pictureSize.cx, m_pictureSize.cy, source.Get(), 0, 0, SRCCOPY);
+    // Where the screen has less room than the picture, the picture shrinks with the box, as the texts do.
+    const CSize shown = GetClientRect().Size();
+    ::SetStretchBltMode(dc, HALFTONE);
+    ::SetBrushOrgEx(dc, 0, 0, nullptr);
+    ::StretchBlt(dc, 0, 0, shown.cx, shown.cy, source.Get(), 0, 0, m_pictureSize.cx, m_pictureSize.cy, SRCCOPY);
 }
 
 void CAboutDlg::PaintVersion(HDC dc) const {
