@@ -290,6 +290,7 @@ TEST_F(ClassTrees, ListAndRemoveSuperclasses) {
     PickContextMenu(TreeItemPoint(SuperclassTree(), {"AA"}), "Delete");
     EXPECT_BECOMES(Outline(SuperclassTree()), "<No superclasses defined>");
     EXPECT_FALSE(Class("AAA")->IsSubClassOf("AA"));
+    EXPECT_EQ(Outline(), "A+ AAA");
 }
 
 TEST_F(ClassTrees, TakeTheDroppedFilesThatSuitAClassUnlessLocked) {

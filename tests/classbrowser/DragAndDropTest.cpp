@@ -152,6 +152,8 @@ TEST_F(DragAndDrop, AClassOnTheSuperclassListIsInheritedFrom) {
     const Question question;
     Drag(ClassPoint({"Priced"}), EmptySpaceOf(SuperclassTree()));
     EXPECT_EQ(NamesOf(draft->GetSuperClasses()), Texts{"Priced"});
+    EXPECT_EQ(TopClasses(), Texts{"Priced"});
+    EXPECT_TRUE(test::TreeItem(ClassTree().m_hWnd, {"Priced", "Draft"}));
 }
 
 TEST_F(DragAndDrop, AMethodIsPastedAfterItsWindowHasClosedButOnlyWhereMethodsGo) {

@@ -20,7 +20,11 @@ void CClsTree::OnDbNotify(ODBBaseClassPtr object, DbEvent event, HTREEITEM item,
             break;
     }
     if (TabView* tabs = GetDependentTabs()) OnClassPaneEvent(*tabs, object, event, item, data);
-    if (event == DbEvent::SuperClassesChanged && !IsClassPane()) Refill(/*keepSelection=*/false);
+    if (event == DbEvent::SuperClassesChanged) {
+        // The class pane's hierarchy puts the class under its superclasses, and the database tells only the class.
+        if (!IsClassPane()) return Refill(/*keepSelection=*/false);
+        if (GetFetchMode() == FetchMode::ClassHierarchy) return Refill(/*keepSelection=*/true);
+    }
     if (HasItem(item)) OnItemEvent(object, event, item, data);
 }
 
