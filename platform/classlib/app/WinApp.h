@@ -55,8 +55,6 @@ class CWinApp : public CCmdTarget {
     // Takes the template over.
     void AddDocTemplate(CMultiDocTemplate* docTemplate);
 
-    HCURSOR LoadCursor(UINT id) const { return ::LoadCursor(m_hInstance, MAKEINTRESOURCE(id)); }
-
     // Runs the print dialog on the printer settings that the application keeps.
     bool DoPrintDialog(PRINTDLG& dialog);
     // The printer chosen last, or else the default one; null when there is none. The caller deletes it.

@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include "platform/classlib/core/String.h"
-
 class CWnd;
 
 class CMenu {
@@ -24,8 +22,6 @@ public:
     HMENU Detach();
 
     CMenu* GetSubMenu(int position) const { return FromHandle(::GetSubMenu(m_hMenu, position)); }
-    int GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
-    UINT GetMenuItemID(int position) const { return ::GetMenuItemID(m_hMenu, position); }
 
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr) {
         return ::AppendMenu(m_hMenu, flags, id, text);
@@ -37,7 +33,6 @@ public:
         return ::ModifyMenu(m_hMenu, item, flags, id, text);
     }
     UINT EnableMenuItem(UINT item, UINT flags) { return ::EnableMenuItem(m_hMenu, item, flags); }
-    UINT CheckMenuItem(UINT item, UINT flags) { return ::CheckMenuItem(m_hMenu, item, flags); }
     BOOL SetDefaultItem(UINT item, BOOL byPosition = FALSE) { return ::SetMenuDefaultItem(m_hMenu, item, byPosition); }
 
     // When the owner is a frame, it updates the items' states first.
