@@ -67,6 +67,8 @@ bool HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             return true;
         case WM_TIMER:
             CallVaroTimerProc(wParam);
+            // A behaviour of the run may have gone to another page, which the caption names.
+            if (App().m_bRunning) UpdateMainTitle();
             return true;
         case WM_INITMENUPOPUP:
             PreparePopupMenu(reinterpret_cast<HMENU>(wParam));

@@ -42,6 +42,7 @@ constexpr RECT kBrowserPlace{0, 560, 620, 1000};
 constexpr RECT kInspectorPlace{640, 560, 1240, 1000};
 constexpr POINT kInstanceDrop{60, 60};
 constexpr POINT kButtonPoint{420, 380};
+constexpr POINT kOnButton{kButtonPoint.x + 10, kButtonPoint.y + 10};
 
 // Announces a step of the tour on the test's output.
 void Announce(int number, const char* what) {
@@ -181,12 +182,17 @@ void MakeTheScenes(VaroDriver& varo, BrowserDriver& browser) {
     Screenshot("tour-instance-on-stage");
 
     varo.PlaceObject(kButtonPoint, "Button", "Onward");
-    varo.AddBehavior({kButtonPoint.x + 10, kButtonPoint.y + 10}, "Click", "Go To Scene", kSecondScene);
+    varo.AddBehavior(kOnButton, "Click", "Go To Scene", kSecondScene);
     Screenshot("tour-3-stage");
 
     varo.Run();
+    Activate(varo.Stage());
+    Click(ToScreen(varo.Stage(), kOnButton));
+    Require([&] { return win::WindowText(varo.Stage()).find(kSecondScene) != std::string::npos; },
+            "the run's next scene");
     Screenshot("tour-3-running");
     varo.Stop();
+    EXPECT_EQ(varo.OpenSceneName(), kFirstScene);
     varo.Save();
 }
 
@@ -263,7 +269,7 @@ TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
     Program stub(executable);
     const HWND player = WaitForWindow(PlayerCaption(kFirstScene));
     Activate(player);
-    Click(ToScreen(player, {kButtonPoint.x + 10, kButtonPoint.y + 10}));
+    Click(ToScreen(player, kOnButton));
     EXPECT_BECOMES(win::WindowText(player), PlayerCaption(kSecondScene));
     Screenshot("tour-5-second-scene");
     ::PostMessage(player, WM_CLOSE, 0, 0);
