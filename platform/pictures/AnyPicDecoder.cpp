@@ -12,13 +12,13 @@ using namespace std::string_view_literals;
 bool Decode(pictures::Data data, CWinBmp& bitmap) {
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     if (text.starts_with("\xFF\xD8\xFF")) return pictures::DecodeJpeg(data, bitmap);
+    if (text.starts_with("GIF")) return pictures::DecodeGif(data, bitmap);
 
     const struct {
         std::string_view signature;
         const GUID& container;
     } formats[] = {
         {"BM", GUID_ContainerFormatBmp},
-        {"GIF", GUID_ContainerFormatGif},
         {"II*\0"sv, GUID_ContainerFormatTiff},
         {"MM\0*"sv, GUID_ContainerFormatTiff},
     };

@@ -14,6 +14,7 @@ using Data = std::span<const uint8_t>;
 
 // `container` is one of the GUID_ContainerFormat values.
 bool DecodeWithSystemCodec(Data data, const GUID& container, CWinBmp& bitmap);
+bool DecodeGif(Data data, CWinBmp& bitmap);
 bool DecodeJpeg(Data data, CWinBmp& bitmap);
 bool DecodeTarga(Data data, CWinBmp& bitmap);
 bool DecodePict(Data data, CWinBmp& bitmap);

@@ -90,6 +90,24 @@ TEST(PictureDecoder, SurvivesDamageToAnyByteOfAPictOrTarga) {
     }
 }
 
+TEST(PictureDecoder, RefusesAGifWithNoColourTableAndReadsOneWithALocalTable) {
+    const std::string data = Load("transparent.gif");
+    constexpr size_t kScreenFlagsAt = 10, kTableAt = 13;
+    const size_t tableSize = 3 << ((data[kScreenFlagsAt] & 7) + 1);
+    const size_t descriptorAt = data.find('\x2C', kTableAt + tableSize);
+    constexpr size_t kDescriptorSize = 10;
+    std::string noTable = data.substr(0, kTableAt) + data.substr(kTableAt + tableSize);
+    noTable[kScreenFlagsAt] = 0;
+    CWinBmp bitmap;
+    EXPECT_FALSE(Decode(noTable, bitmap));
+
+    std::string localTable = noTable.substr(0, descriptorAt - tableSize + kDescriptorSize) +
+                             data.substr(kTableAt, tableSize) + data.substr(descriptorAt + kDescriptorSize);
+    localTable[descriptorAt - tableSize + kDescriptorSize - 1] = static_cast<char>(0x80 | (data[kScreenFlagsAt] & 7));
+    ASSERT_TRUE(Decode(localTable, bitmap));
+    EXPECT_EQ(CountWrongPixels(bitmap, 0), 0);
+}
+
 // ImageMagick writes none of these kinds.
 TEST(PictureDecoder, FindsMonochromeAndSixteenBitRastersBehindOtherPictOperations) {
     const std::string start(522, '\0');
