@@ -13,6 +13,7 @@
 #include "platform/database/Database.h"
 #include "platform/engine/drawing/ColorTable.h"
 #include "platform/engine/files/GOTManager.h"
+#include "platform/engine/files/PageFile.h"
 #include "platform/engine/files/SealedFile.h"
 #include "platform/pictures/AnyPicDecoder.h"
 #include "platform/playercore/store/ApplicationFiles.h"
@@ -46,18 +47,23 @@ void Write(const std::string& path, win::ByteView bytes) {
 
 // Reads one copy: true when it loaded, false when it was refused.
 using Reader = std::function<bool(win::ByteView copy, int round)>;
-// Makes a file of mutated inner bytes, with its frame and checksum sound, so that the reader gets past them.
-using Sealer = std::function<win::Bytes(win::ByteView body, int round)>;
 
 struct Tally {
     int loaded = 0;
     int refused = 0;
 };
 
-// Every other round damages the body under a sound frame, when there is a sealer for it.
+// Damages a sample into a copy to read.
+using Damage = std::function<win::Bytes(size_t sample, std::mt19937_64& random, int round)>;
+
+// The rounds take turns with the damages; without any, the samples' bytes are mutated.
 Tally Soak(std::string_view kind, const std::vector<win::Bytes>& good, const Reader& read,
-           const std::vector<win::Bytes>& bodies = {}, const Sealer& seal = {}) {
+           std::vector<Damage> damages = {}) {
     for (size_t i = 0; i < good.size(); ++i) EXPECT_TRUE(read(good[i], -1)) << kind << " sample " << i << " loads";
+    if (damages.empty()) {
+        damages.push_back(
+            [&](size_t sample, std::mt19937_64& random, int) { return soak::Mutate(good[sample], random); });
+    }
     Tally tally;
     const int rounds = soak::Rounds(kQuickRounds);
     for (int round = 0; round < rounds; ++round) {
@@ -65,14 +71,16 @@ Tally Soak(std::string_view kind, const std::vector<win::Bytes>& good, const Rea
         test::AllowTime(kLongestRead);
         std::mt19937_64 random = soak::Generator(kind, round);
         const size_t sample = random() % good.size();
-        const bool sealed = seal && round % 2 == 1;
-        const win::Bytes copy =
-            sealed ? seal(soak::Mutate(bodies[sample], random), round) : soak::Mutate(good[sample], random);
+        const win::Bytes copy = damages[round % damages.size()](sample, random, round);
         ++(read(copy, round) ? tally.loaded : tally.refused);
     }
     std::printf("%.*s: %d damaged copies loaded, %d refused\n", static_cast<int>(kind.size()), kind.data(),
                 tally.loaded, tally.refused);
     return tally;
+}
+
+Damage MutatedBytes(const std::vector<win::Bytes>& good) {
+    return [&good](size_t sample, std::mt19937_64& random, int) { return soak::Mutate(good[sample], random); };
 }
 
 std::string RoundPath(std::string_view stem, int round, std::string_view extension) {
@@ -117,12 +125,82 @@ protected:
         test::PumpMessages();
     }
 
-    static Sealer SealAs(const FileFormat& format, std::string_view extension) {
-        return [&format, extension](win::ByteView body, int round) {
-            const std::string sealed = RoundPath("Sealed", round, extension);
-            EXPECT_TRUE(WriteSealedFile(sealed, format, body));
+    // Mutates the body of a sealed file and seals it again, so that the reader gets past the frame and checksum.
+    static Damage MutatedBody(const std::string& file, const FileFormat& format) {
+        return [file, &format](size_t, std::mt19937_64& random, int round) {
+            const std::string sealed = RoundPath("Sealed", round, win::ExtensionOf(file));
+            EXPECT_TRUE(WriteSealedFile(sealed, format, soak::Mutate(*ReadSealedFile(file, format), random)));
             return Content(sealed);
         };
+    }
+
+    // A sound page file whose stored values are odd: numbers at their limits, long or strange texts, fonts, types,
+    // behaviours and group members that do not fit.
+    Damage OddValues() {
+        return [this](size_t, std::mt19937_64& random, int round) {
+            const std::optional<PageRecord> good = PageRecord::Read(page);
+            std::vector<ObjectRecord> objects;
+            for (size_t i = 0; i < good->Count(); ++i) objects.push_back(good->Object(i));
+            std::vector<uint32_t> topLevel = good->topLevel;
+            for (uint64_t change = random() % 4; change < 4; ++change) {
+                ObjectRecord& object = objects[random() % objects.size()];
+                ChangeValue(object, topLevel, objects.size(), random);
+            }
+            // Written by hand, since the page's own writer refuses positions that do not exist.
+            win::ByteWriter body;
+            body.U32(static_cast<uint32_t>(objects.size()));
+            for (const ObjectRecord& object : objects) WriteObjectRecord(body, object);
+            WritePositions(body, topLevel);
+            const std::string odd = RoundPath("Odd", round, ".SDT");
+            EXPECT_TRUE(WriteSealedFile(odd, kPageFormat, body.Data()));
+            return Content(odd);
+        };
+    }
+
+    static void ChangeValue(ObjectRecord& object, std::vector<uint32_t>& topLevel, size_t count,
+                            std::mt19937_64& random) {
+        constexpr int64_t kOddNumbers[] = {0,         -1,        1,      INT32_MIN, INT32_MAX, int64_t{1} << 32,
+                                           INT64_MIN, INT64_MAX, 100000, -100000,   0xFFFF,    0x1000000};
+        const auto odd = [&] { return kOddNumbers[random() % std::size(kOddNumbers)]; };
+        const std::string oddTexts[] = {
+            "", std::string(70000, 'x'), "\xFF\xFE\x00z", "*", "..\\..\\x.bmp", "C:\\Nowhere\\x.GOT", "%s%n%s"};
+        switch (random() % 6) {
+            case 0:
+                if (object.properties.empty()) break;
+                if (PropertyRecord& property = object.properties[random() % object.properties.size()];
+                    std::holds_alternative<int64_t>(property.value)) {
+                    property.value = odd();
+                } else if (auto* font = std::get_if<FontValue>(&property.value)) {
+                    font->font.lfHeight = static_cast<LONG>(odd());
+                    font->font.lfWidth = static_cast<LONG>(odd());
+                    font->font.lfWeight = static_cast<LONG>(odd());
+                    font->font.lfCharSet = static_cast<BYTE>(odd());
+                } else {
+                    property.value = oddTexts[random() % std::size(oddTexts)];
+                }
+                break;
+            case 1:
+                if (!object.properties.empty()) {
+                    object.properties[random() % object.properties.size()].type =
+                        static_cast<PropertyType>(random() % 10);
+                }
+                break;
+            case 2:
+                for (KFBehavior& behavior : object.behaviors) {
+                    behavior.messageId = static_cast<uint16_t>(odd());
+                    behavior.actionId = static_cast<uint16_t>(random() % 40);
+                    behavior.parameters.assign(random() % 300, static_cast<BYTE>(random()));
+                }
+                break;
+            case 3:
+                object.members.push_back(static_cast<uint32_t>(random() % (count + 2)));
+                break;
+            case 4:
+                topLevel.push_back(static_cast<uint32_t>(random() % (count + 2)));
+                break;
+            default:
+                (random() % 2 ? object.type : object.displayFlags) = static_cast<uint16_t>(odd());
+        }
     }
 
     test::Stage stage;
@@ -135,8 +213,8 @@ TEST_F(Pages, DamagedPagesLoadWholeOrNotAtAll) {
         const std::string path = CopyPage(round, copy, std::nullopt);
         return LoadAndDraw(path);
     };
-    const win::Bytes body = *ReadSealedFile(page, kPageFormat);
-    const Tally tally = Soak("page", {Content(page)}, read, {body}, SealAs(kPageFormat, ".SDT"));
+    const std::vector<win::Bytes> good{Content(page)};
+    const Tally tally = Soak("page", good, read, {MutatedBytes(good), MutatedBody(page, kPageFormat), OddValues()});
     EXPECT_GT(tally.refused, 0);
 }
 
@@ -153,9 +231,9 @@ TEST_F(Pages, DamagedContentTablesAreRefusedOrShowTheirContent) {
         LoadAndDraw(path);
         return loaded;
     };
-    const std::string good = ContentTablePathOf(page);
-    const Tally tally = Soak("content table", {Content(good)}, read, {*ReadSealedFile(good, kTableFormat)},
-                             SealAs(kTableFormat, ".GOT"));
+    const std::string table = ContentTablePathOf(page);
+    const std::vector<win::Bytes> good{Content(table)};
+    const Tally tally = Soak("content table", good, read, {MutatedBytes(good), MutatedBody(table, kTableFormat)});
     EXPECT_GT(tally.refused, 0);
 }
 
@@ -215,12 +293,13 @@ TEST(MutatedFiles, DamagedExportManifestsAreRefusedOrRead) {
     transfer::Manifest manifest;
     manifest.application = {"Shop", "A shop", {{"xQueries", "Shop.qrs", 1, 77}, {"xPalette", "Win256.act", 2, 5}}};
     manifest.scenes = {{"Entrance", "", {{"xSdt", "Entrance.sdt", 3, 9}}}, {"Hall", "Big", {}}};
-    const win::Bytes good = transfer::FormatManifest(manifest);
+    const std::vector<win::Bytes> good{transfer::FormatManifest(manifest)};
     constexpr size_t kFrame = 16;  // signature, version and length before the body
-    const win::Bytes body(good.begin() + kFrame, good.end() - 4);
-    const auto seal = [&](win::ByteView mutated, int) {
+    const Damage mutatedBody = [&](size_t, std::mt19937_64& random, int) {
+        const win::Bytes mutated =
+            soak::Mutate(win::ByteView(good[0]).subspan(kFrame, good[0].size() - kFrame - 4), random);
         win::ByteWriter file;
-        file.Raw(win::ByteView(good).first(kFrame - 4));
+        file.Raw(win::ByteView(good[0]).first(kFrame - 4));
         file.Block(mutated);
         file.U32(transfer::Checksum(mutated));
         return file.Data();
@@ -235,7 +314,7 @@ TEST(MutatedFiles, DamagedExportManifestsAreRefusedOrRead) {
         }
         return read.has_value();
     };
-    const Tally tally = Soak("export manifest", {good}, read, {body}, seal);
+    const Tally tally = Soak("export manifest", good, read, {MutatedBytes(good), mutatedBody});
     EXPECT_GT(tally.refused, 0);
 }
 
