@@ -92,7 +92,6 @@ class CWnd : public CCmdTarget {
     BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
 
     CString GetWindowText() const;
-    void GetWindowText(CString& text) const { text = GetWindowText(); }
     int GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
     void SetWindowText(const char* text) { ::SetWindowText(m_hWnd, text); }
     HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
@@ -118,8 +117,6 @@ class CWnd : public CCmdTarget {
 
     CRect GetClientRect() const;
     CRect GetWindowRect() const;
-    void GetClientRect(RECT* rect) const { *rect = GetClientRect(); }
-    void GetWindowRect(RECT* rect) const { *rect = GetWindowRect(); }
     void ClientToScreen(POINT* point) const { ::ClientToScreen(m_hWnd, point); }
     void ScreenToClient(POINT* point) const { ::ScreenToClient(m_hWnd, point); }
     void ClientToScreen(RECT* rect) const;
@@ -149,7 +146,6 @@ class CWnd : public CCmdTarget {
     int GetScrollLimit(int bar) const;
 
     CString GetDlgItemText(int id) const;
-    void GetDlgItemText(int id, CString& text) const { text = GetDlgItemText(id); }
     void SetDlgItemText(int id, const char* text) { ::SetDlgItemText(m_hWnd, id, text); }
     void CheckDlgButton(int id, UINT check) { ::CheckDlgButton(m_hWnd, id, check); }
     void CheckRadioButton(int first, int last, int id) { ::CheckRadioButton(m_hWnd, first, last, id); }
