@@ -178,7 +178,11 @@ void MakeTheScenes(VaroDriver& varo, BrowserDriver& browser) {
         Screenshot("tour-display-properties", vase.Window());
         vase.Close();
     }
-    varo.DragToStage(ListItemPoint(browser.Objects(), "Vase"), kInstanceDrop);
+    // With Ctrl and Shift held the stage refuses the drop.
+    const POINT vase = ListItemPoint(browser.Objects(), "Vase");
+    varo.DragToStageHolding(vase, kInstanceDrop, {VK_CONTROL, VK_SHIFT});
+    varo.DragToStage(vase, kInstanceDrop);
+    EXPECT_EQ(varo.SceneItems(), (Texts{"Default_Background", "Quillon_Picture", "Quillon"}));
     Screenshot("tour-instance-on-stage");
 
     varo.PlaceObject(kButtonPoint, "Button", "Onward");
@@ -256,7 +260,10 @@ TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
     const HWND methods = browser.Methods();
     EXPECT_EQ(TreeTexts(methods, TreeItem(methods, {"Instance Methods"})), Texts{"Label"});
     const std::string executable = CreateDistributionExecutable(varo);
+    const std::string connectionFile = win::JoinPath(CacheFolder(), std::string(kApplication) + ".ctn");
+    EXPECT_FALSE(win::IsFile(connectionFile));
     const std::vector<uint32_t> before = PlayFirstPage(executable, "tour-4-playing");
+    EXPECT_TRUE(win::IsFile(connectionFile));
 
     Announce(5, "the executable plays the instance's new name and its picture, and a click goes on");
     {
@@ -272,7 +279,7 @@ TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
     Click(ToScreen(player, kOnButton));
     EXPECT_BECOMES(win::WindowText(player), PlayerCaption(kSecondScene));
     Screenshot("tour-5-second-scene");
-    ::PostMessage(player, WM_CLOSE, 0, 0);
+    PressKey(VK_F4, {VK_MENU});
     WaitUntilGone(player);
     EXPECT_EQ(varo.Exit(), 0u);
 }

@@ -173,16 +173,21 @@ void VaroDriver::PlaceObject(POINT point, const std::string& kind, const std::st
 
 void VaroDriver::DragToStage(POINT from, POINT point) {
     const size_t before = SceneItems().size();
+    DragToStageHolding(from, point, {});
+    Require([&] { return SceneItems().size() > before; }, "the dropped object");
+}
+
+void VaroDriver::DragToStageHolding(POINT from, POINT point, std::initializer_list<BYTE> keys) {
     // A drag starts only while the pointer is still on what it drags, a few pixels from where the button went down.
     constexpr LONG kNudge = 8;
     Activate(::GetAncestor(::WindowFromPoint(from), GA_ROOT));
     MoveTo(from);
     ButtonDown();
     for (const LONG step : {kNudge, 2 * kNudge}) MoveTo({from.x + step, from.y});
+    const HeldKeys held(keys);
     GlideTo(ToScreen(Stage(), point));
     MoveTo(ToScreen(Stage(), point));
     ButtonUp();
-    Require([&] { return SceneItems().size() > before; }, "the dropped object");
 }
 
 void VaroDriver::AddBehavior(POINT point, const std::string& message, const std::string& action,

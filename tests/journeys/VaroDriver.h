@@ -57,6 +57,8 @@ public:
     void PlaceObject(POINT point, const std::string& kind, const std::string& name);
     // Drags what lies at a point of the screen to a point of the stage, which must not be covered.
     void DragToStage(POINT from, POINT point);
+    // The same gesture with keys held from when the drag has begun, for a drop that may be refused.
+    void DragToStageHolding(POINT from, POINT point, std::initializer_list<BYTE> keys);
     // Gives the object at the point its first behaviour.
     void AddBehavior(POINT point, const std::string& message, const std::string& action, const std::string& parameter);
     void Run();
