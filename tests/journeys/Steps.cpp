@@ -103,6 +103,17 @@ void TypeInto(HWND field, const std::string& text) {
     Require([&] { return win::WindowText(field) == text; }, "the typed text " + text);
 }
 
+void DragItem(POINT from, POINT to, std::initializer_list<BYTE> keys) {
+    constexpr LONG kNudge = 8;
+    MoveTo(from);
+    ButtonDown();
+    for (const LONG step : {kNudge, 2 * kNudge}) MoveTo({from.x + step, from.y});
+    const HeldKeys held(keys);
+    GlideTo(to);
+    MoveTo(to);
+    ButtonUp();
+}
+
 void DropFile(const std::string& path, POINT point) {
     ::OleInitialize(nullptr);
     const win::ScopeExit uninitialise([] { ::OleUninitialize(); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "tests/support/Controls.h"
@@ -27,6 +28,10 @@ void EnterLabel(HWND tree, const std::string& text);
 
 // Clicks an edit control, and types over what it held.
 void TypeInto(HWND field, const std::string& text);
+
+// Drags an item of a list or a tree to a point of the screen as a hand does: the drag begins a few pixels from where
+// the button went down, while the pointer is still on the item, and `keys` are held from then on.
+void DragItem(POINT from, POINT to, std::initializer_list<BYTE> keys = {});
 
 // Drags a file to a point of the screen, as from a folder window.
 void DropFile(const std::string& path, POINT point);

@@ -173,7 +173,7 @@ void MakeTheScenes(VaroDriver& varo, BrowserDriver& browser) {
             },
             "the display properties");
         Activate(vase.Window());
-        Drag(vase.PointOn("Picture"), TreeItemPoint(tree, {TreeItemText(tree, root), display}));
+        DragItem(vase.PointOn("Picture"), TreeItemPoint(tree, {TreeItemText(tree, root), display}));
         EXPECT_BECOMES(TreeTexts(tree, TreeItem(tree, {TreeItemText(tree, root), display})).size(), 1u);
         Screenshot("tour-display-properties", vase.Window());
         vase.Close();

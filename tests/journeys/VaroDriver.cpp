@@ -178,16 +178,8 @@ void VaroDriver::DragToStage(POINT from, POINT point) {
 }
 
 void VaroDriver::DragToStageHolding(POINT from, POINT point, std::initializer_list<BYTE> keys) {
-    // A drag starts only while the pointer is still on what it drags, a few pixels from where the button went down.
-    constexpr LONG kNudge = 8;
     Activate(::GetAncestor(::WindowFromPoint(from), GA_ROOT));
-    MoveTo(from);
-    ButtonDown();
-    for (const LONG step : {kNudge, 2 * kNudge}) MoveTo({from.x + step, from.y});
-    const HeldKeys held(keys);
-    GlideTo(ToScreen(Stage(), point));
-    MoveTo(ToScreen(Stage(), point));
-    ButtonUp();
+    DragItem(from, ToScreen(Stage(), point), keys);
 }
 
 void VaroDriver::AddBehavior(POINT point, const std::string& message, const std::string& action,
