@@ -175,8 +175,8 @@ TEST(RandomUse, RandomCommandsClicksAndDragsNeitherCrashNorHang) {
         }
         if (action % 500 == 499) std::printf("%d actions\n", action + 1);
     }
-    std::printf("%d actions, %d restarts after Varo was closed, %d boxes dismissed\n", actions, restarts,
-                boxes.Count());
+    std::printf("%d actions, %d restarts after Varo was closed, %d boxes dismissed\nThe screen after them: %s\n",
+                actions, restarts, boxes.Count(), test::Screenshot("random-use").c_str());
 }
 
 }  // namespace
