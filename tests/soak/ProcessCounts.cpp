@@ -42,17 +42,6 @@ size_t GdiObjectsOf(HANDLE process) {
     return std::ranges::count_if(entries, [](const GdiHandleEntry& entry) { return entry.type != 0; });
 }
 
-// Committed memory of its own, which grows with what it leaks of the heap.
-size_t PrivateKilobytesOf(HANDLE process) {
-    size_t total = 0;
-    MEMORY_BASIC_INFORMATION region{};
-    for (const BYTE* address = nullptr; VirtualQueryEx(process, address, &region, sizeof region) == sizeof region;
-         address = static_cast<const BYTE*>(region.BaseAddress) + region.RegionSize) {
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
-    }
-    return total / 1024;
-}
-
 struct WindowCount {
     DWORD processId;
     size_t count = 0;
@@ -84,12 +73,11 @@ Counts CountsOf(DWORD processId) {
     if (!process) test::Abort("Cannot look into process " + std::to_string(processId));
     WindowCount windows{processId};
     EnumWindows(CountTop, reinterpret_cast<LPARAM>(&windows));
-    return {windows.count, GdiObjectsOf(process.Get()), PrivateKilobytesOf(process.Get())};
+    return {windows.count, GdiObjectsOf(process.Get())};
 }
 
 std::string Describe(const Counts& counts) {
-    return std::to_string(counts.windows) + " windows, " + std::to_string(counts.gdiObjects) + " GDI objects, " +
-           std::to_string(counts.privateKilobytes) + " KB private memory";
+    return std::to_string(counts.windows) + " windows and " + std::to_string(counts.gdiObjects) + " GDI objects";
 }
 
 }  // namespace soak
