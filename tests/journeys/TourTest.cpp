@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "editor/appmanager/AppManagerIds.h"
 #include "editor/classbrowser/ClassBrowserIds.h"
@@ -58,8 +60,20 @@ std::string CacheFolder() {
     return win::ReadText(win::OpenProductKey(win::kGeneralKey).Get(), "VaroCache").value_or("");
 }
 
-// What the screen shows of a window's client area, a pixel at a time from the top left, as 0xRRGGBB.
-std::vector<uint32_t> ClientPixels(HWND window) {
+// What the screen shows of a window's client area, as 0xRRGGBB, row by row from the top left.
+struct Pixels {
+    LONG width = 0;
+    std::vector<uint32_t> colours;
+
+    size_t Count(uint32_t colour) const { return std::ranges::count(colours, colour); }
+    // The number of the first row with the colour, or of the row below the last.
+    LONG FirstRowWith(uint32_t colour) const {
+        const auto found = std::ranges::find(colours, colour);
+        return static_cast<LONG>((found - colours.begin()) / width);
+    }
+};
+
+Pixels ClientPixels(HWND window) {
     Activate(window);
     RECT client{};
     ::GetClientRect(window, &client);
@@ -78,20 +92,20 @@ std::vector<uint32_t> ClientPixels(HWND window) {
     const win::Selected selected(memory.Get(), bitmap.Get());
     ::BitBlt(memory.Get(), 0, 0, client.right, client.bottom, screen.Get(), origin.x, origin.y, SRCCOPY);
     const auto* first = static_cast<const uint32_t*>(bits);
-    std::vector<uint32_t> pixels(first, first + client.right * client.bottom);
-    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    Pixels pixels{client.right, std::vector<uint32_t>(first, first + client.right * client.bottom)};
+    for (uint32_t& colour : pixels.colours) colour &= 0xFFFFFF;
     return pixels;
 }
 
-size_t CountOf(const std::vector<uint32_t>& pixels, uint32_t colour) {
-    return std::ranges::count(pixels, colour);
-}
-
-size_t DifferencesBetween(const std::vector<uint32_t>& one, const std::vector<uint32_t>& other) {
-    if (one.size() != other.size()) return std::max(one.size(), other.size());
-    size_t differences = 0;
-    for (size_t i = 0; i < one.size(); ++i) differences += one[i] != other[i];
-    return differences;
+// The rows in which two pictures of one size differ, from the first to the last; empty when they are alike.
+std::optional<std::pair<LONG, LONG>> RowsThatDiffer(const Pixels& one, const Pixels& other) {
+    std::optional<std::pair<LONG, LONG>> rows;
+    for (size_t i = 0; i < one.colours.size() && i < other.colours.size(); ++i) {
+        if (one.colours[i] == other.colours[i]) continue;
+        const LONG row = static_cast<LONG>(i / one.width);
+        rows = rows ? std::pair(rows->first, row) : std::pair(row, row);
+    }
+    return rows;
 }
 
 void MakeTheClassAndItsObjects(BrowserDriver& browser) {
@@ -212,14 +226,14 @@ std::string CreateDistributionExecutable(VaroDriver& varo) {
 }
 
 // Plays the executable's first page, and gives what it showed.
-std::vector<uint32_t> PlayFirstPage(const std::string& executable, const char* screenshot) {
+Pixels PlayFirstPage(const std::string& executable, const char* screenshot) {
     Program stub(executable);
     const HWND player = WaitForWindow(PlayerCaption(kFirstScene));
     EXPECT_EQ(stub.WaitForExit(), 0u);
-    std::vector<uint32_t> pixels = ClientPixels(player);
+    Pixels pixels = ClientPixels(player);
     Screenshot(screenshot);
-    EXPECT_GE(CountOf(pixels, kRed), kQuadrantPixels);
-    EXPECT_GE(CountOf(pixels, kBlue), kQuadrantPixels);
+    EXPECT_GE(pixels.Count(kRed), kQuadrantPixels);
+    EXPECT_GE(pixels.Count(kBlue), kQuadrantPixels);
     ::PostMessage(player, WM_CLOSE, 0, 0);
     WaitUntilGone(player);
     return pixels;
@@ -262,7 +276,7 @@ TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
     const std::string executable = CreateDistributionExecutable(varo);
     const std::string connectionFile = win::JoinPath(CacheFolder(), std::string(kApplication) + ".ctn");
     EXPECT_FALSE(win::IsFile(connectionFile));
-    const std::vector<uint32_t> before = PlayFirstPage(executable, "tour-4-playing");
+    const Pixels before = PlayFirstPage(executable, "tour-4-playing");
     EXPECT_TRUE(win::IsFile(connectionFile));
 
     Announce(5, "the executable plays the instance's new name and its picture, and a click goes on");
@@ -271,7 +285,12 @@ TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
         vase.SetValue("Name", "Golden Vase");
         vase.Close();
     }
-    EXPECT_GT(DifferencesBetween(PlayFirstPage(executable, "tour-5-playing"), before), 0u);
+    // Only the name above the picture has changed.
+    const Pixels after = PlayFirstPage(executable, "tour-5-playing");
+    ASSERT_EQ(after.colours.size(), before.colours.size());
+    const std::optional<std::pair<LONG, LONG>> changed = RowsThatDiffer(before, after);
+    ASSERT_TRUE(changed);
+    EXPECT_LT(changed->second, before.FirstRowWith(kRed));
 
     Program stub(executable);
     const HWND player = WaitForWindow(PlayerCaption(kFirstScene));
