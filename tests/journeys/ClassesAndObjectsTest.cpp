@@ -207,3 +207,67 @@ TEST(ClassesAndObjects, DraggedObjectsAreCopiedAsConfirmedAndOneIsMovedThroughTh
     EXPECT_BECOMES(ListTexts(objects).size(), 3u);
     EXPECT_EQ(varo.Exit(), 0u);
 }
+
+TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorIsReferredToAndAMemberUntilDeleted) {
+    VaroDriver varo;
+    BrowserDriver browser(varo);
+    AddBuiltClass(browser, "Person");
+    browser.NewObject().Close();
+    const HWND objects = browser.Objects();
+    EXPECT_BECOMES(ListTexts(objects).size(), 1u);
+    const std::string person = ListTexts(objects).at(0);
+    browser.NewClass("Book");
+    {
+        InspectorDriver definition = browser.InspectClass();
+        definition.AddProperty("Author", "userCF", "Person");
+        definition.AddProperty("Readers", "userCF", "Person", /*collection=*/true);
+        definition.Close();
+    }
+    browser.Build();
+    InspectorDriver book = browser.NewObject();
+    browser.SelectClass({"Person"});
+    EXPECT_BECOMES(ListTexts(objects), Texts{person});
+    Place(browser.Window(), {0, 0, 620, 700});
+    Place(book.Window(), {640, 0, 1260, 700});
+
+    Activate(browser.Window());
+    DragFromList(ListItemPoint(objects, person), book.PointOn("Author"));
+    EXPECT_BECOMES(book.Shown("Author"), person);
+    Activate(browser.Window());
+    DragFromList(ListItemPoint(objects, person), book.PointOn("Readers"));
+    const HWND tree = book.Tree();
+    const Texts readers = {TreeItemText(tree, TreeView_GetRoot(tree)), "Readers - " + book.Shown("Readers")};
+    book.Select("Readers");
+    PressKey(VK_RIGHT);
+    const std::string member = "Readers - " + person;
+    EXPECT_BECOMES(TreeTexts(tree, TreeItem(tree, readers)), Texts{member});
+    Screenshot("dropped-in-inspector", book.Window());
+
+    {
+        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to reset the reference property value to NIL?");
+            Press(Button(dialog, "Yes"));
+        });
+        book.Select("Author");
+        PickMenu(book.Window(), {"Edit", "Delete"});
+    }
+    EXPECT_BECOMES(book.Shown("Author"), "NIL");
+    {
+        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to delete the selected item from the collection?");
+            Press(Button(dialog, "Yes"));
+        });
+        Texts path = readers;
+        path.push_back(member);
+        SelectInTree(tree, path);
+        PickMenu(book.Window(), {"Edit", "Delete"});
+    }
+    EXPECT_BECOMES(TreeTexts(tree, TreeItem(tree, readers)).size(), 0u);
+    const std::string name = TreeItemText(tree, TreeView_GetRoot(tree));
+    book.Close();
+    browser.SelectClass({"Book"});
+    EXPECT_EQ(browser.InspectObject(name).Shown("Author"), "NIL") << "stored";
+    EXPECT_EQ(varo.Exit(), 0u);
+}

@@ -63,7 +63,8 @@ void InspectorDriver::Select(const std::string& property) {
     SelectInTree(Tree(), PathOf(property));
 }
 
-void InspectorDriver::AddProperty(const std::string& name, const std::string& family, const std::string& type) {
+void InspectorDriver::AddProperty(const std::string& name, const std::string& family, const std::string& type,
+                                  bool collection) {
     // The command is the tree's, and grey while the form has the focus.
     const Texts before = TreeTexts(Tree());
     SelectInTree(Tree(), before);
@@ -79,8 +80,14 @@ void InspectorDriver::AddProperty(const std::string& name, const std::string& fa
     DropDownAndChoose(Control(m_window, IDC_DEFINITION_FAMILY), family);
     TypeInto(Control(m_window, IDC_DEFINITION_NAME), name);
     DropDownAndChoose(Control(m_window, IDC_DEFINITION_CLASS), type);
+    if (collection) {
+        const HWND box = Control(m_window, IDC_DEFINITION_COLLECTION);
+        Click(Centre(ScreenRect(box)));
+        Require([&] { return ::SendMessage(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }, "the collection box");
+    }
     PickMenu(m_window, {"File", "Update Now"});
-    Require([&] { return Shown(name) == family + "::" + type; }, "the type of " + name);
+    const std::string shown = (collection ? "Collection of " : "") + family + "::" + type;
+    Require([&] { return Shown(name) == shown; }, "the type of " + name);
 }
 
 void InspectorDriver::SetValue(const std::string& property, const std::string& text) {

@@ -20,7 +20,8 @@ public:
     void Select(const std::string& property);
 
     // For a class.
-    void AddProperty(const std::string& name, const std::string& family, const std::string& type);
+    void AddProperty(const std::string& name, const std::string& family, const std::string& type,
+                     bool collection = false);
 
     // For an instance.
     void SetValue(const std::string& property, const std::string& text);
