@@ -26,16 +26,6 @@ void AddBuiltClass(BrowserDriver& browser, const std::string& name) {
     browser.Build();
 }
 
-// The list starts a drag of all its selected items only after a first small step.
-void DragFromList(POINT from, POINT to, MouseButton button = MouseButton::Left) {
-    constexpr int kBeyondDragThreshold = 8;
-    MoveTo(from);
-    ButtonDown(button);
-    MoveTo({from.x + kBeyondDragThreshold, from.y});
-    GlideTo(to);
-    ButtonUp(button);
-}
-
 }  // namespace
 
 TEST(ClassesAndObjects, ABuiltSubclassGetsAnObjectThatIsThereAfterARestart) {
@@ -186,7 +176,7 @@ TEST(ClassesAndObjects, DraggedObjectsAreCopiedAsConfirmedAndOneIsMovedThroughTh
                       "Are you sure you want to copy the selected data instance(s) to class 'Truck'?");
             Press(Button(dialog, "Yes to All"));
         });
-        DragFromList(ListItemPoint(objects, cars[1]), truck);
+        DragItem(ListItemPoint(objects, cars[1]), truck);
     }
     EXPECT_BECOMES(CountWindows(kObjectInspector), 2u);
     Screenshot("copied-objects");
@@ -199,7 +189,7 @@ TEST(ClassesAndObjects, DraggedObjectsAreCopiedAsConfirmedAndOneIsMovedThroughTh
         });
         Activate(browser.Window());
         Click(ListItemPoint(objects, cars[0]));
-        DragFromList(ListItemPoint(objects, cars[0]), truck, MouseButton::Right);
+        Drag(ListItemPoint(objects, cars[0]), truck, MouseButton::Right);
         PickPopup({"Move Here"});
     }
     EXPECT_BECOMES(ListTexts(objects), (Texts{cars[1], cars[2]}));
@@ -231,10 +221,10 @@ TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorIsReferredToAndAMemberUntilD
     Place(book.Window(), {640, 0, 1260, 700});
 
     Activate(browser.Window());
-    DragFromList(ListItemPoint(objects, person), book.PointOn("Author"));
+    DragItem(ListItemPoint(objects, person), book.PointOn("Author"));
     EXPECT_BECOMES(book.Shown("Author"), person);
     Activate(browser.Window());
-    DragFromList(ListItemPoint(objects, person), book.PointOn("Readers"));
+    DragItem(ListItemPoint(objects, person), book.PointOn("Readers"));
     const HWND tree = book.Tree();
     const Texts readers = {TreeItemText(tree, TreeView_GetRoot(tree)), "Readers - " + book.Shown("Readers")};
     book.Select("Readers");
