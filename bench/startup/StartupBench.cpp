@@ -1,7 +1,8 @@
 // How long a person waits for the programs to come up, beside a program that shows one bare window.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "bench/Figure.h"
@@ -18,23 +19,19 @@ constexpr char kBareCaption[] = "Bare Window";
 constexpr char kManagerCaption[] = "VARO Application Manager";
 constexpr char kPlayerCaption[] = "VARO Player - Lobby";
 
-// The shortest time of several from starting the program to a visible window with the caption. `end` closes what the
-// start brought up, outside the time.
+// The time from starting the program to a visible window with the caption. `end` closes what the start brought up,
+// outside the time.
 double StartUpMilliseconds(const std::string& file, const char* caption,
                            const std::function<void(test::Program&, HWND)>& end) {
     constexpr DWORD kPollMilliseconds = 1;
-    double shortest = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        std::optional<test::Program> program;
-        HWND window = nullptr;
-        const double taken = bench::Milliseconds([&] {
-            program.emplace(file);
-            while (!(window = test::FindTopWindow(caption))) ::Sleep(kPollMilliseconds);
-        });
-        end(*program, window);
-        shortest = run == 0 ? taken : std::min(shortest, taken);
-    }
-    return shortest;
+    std::optional<test::Program> program;
+    HWND window = nullptr;
+    const double taken = bench::Milliseconds([&] {
+        program.emplace(file);
+        while (!(window = test::FindTopWindow(caption))) ::Sleep(kPollMilliseconds);
+    });
+    end(*program, window);
+    return taken;
 }
 
 void CloseTheWindow(test::Program&, HWND window) {
@@ -42,8 +39,15 @@ void CloseTheWindow(test::Program&, HWND window) {
     test::WaitUntilGone(window);
 }
 
-double BareWindowMilliseconds() {
-    return StartUpMilliseconds("barewindow.exe", kBareCaption, CloseTheWindow);
+// The shortest start of the program and of the bare window, taken in turns so that both meet the same load.
+void ReportStartUp(const std::string& figure, const std::string& file, const char* caption, double limit,
+                   const std::function<void(test::Program&, HWND)>& end) {
+    double value = std::numeric_limits<double>::max(), floor = value;
+    for (int run = 0; run < kRuns; ++run) {
+        floor = std::min(floor, StartUpMilliseconds("barewindow.exe", kBareCaption, CloseTheWindow));
+        value = std::min(value, StartUpMilliseconds(file, caption, end));
+    }
+    bench::Report(figure, value, floor, limit);
 }
 
 // The application "Museum", whose scene "Lobby" holds a button, as a distribution executable beside the player.
@@ -65,17 +69,14 @@ std::string WriteDistributionExecutable() {
 }  // namespace
 
 TEST(StartUp, VaroShowsItsApplicationManager) {
-    const double floor = BareWindowMilliseconds();
-    const double manager = StartUpMilliseconds("Varo.exe", kManagerCaption, [](test::Program& varo, HWND) {
-        varo.Kill();
-        varo.WaitForExit();
-    });
-    bench::Report("Varo.exe to a visible Application Manager", manager, floor, kManagerLimit);
+    ReportStartUp("Varo.exe to a visible Application Manager", "Varo.exe", kManagerCaption, kManagerLimit,
+                  [](test::Program& varo, HWND) {
+                      varo.Kill();
+                      varo.WaitForExit();
+                  });
 }
 
 TEST(StartUp, ADistributionExecutableShowsItsFirstPage) {
-    const std::string executable = WriteDistributionExecutable();
-    const double floor = BareWindowMilliseconds();
-    const double firstPage = StartUpMilliseconds(executable, kPlayerCaption, CloseTheWindow);
-    bench::Report("Distribution executable to its first page", firstPage, floor, kFirstPageLimit);
+    ReportStartUp("Distribution executable to its first page", WriteDistributionExecutable(), kPlayerCaption,
+                  kFirstPageLimit, CloseTheWindow);
 }
