@@ -130,6 +130,8 @@ void CSceneDataView::OnUpdate(CView*, LPARAM, CObject*) {
 
 void CSceneDataView::EnableControls(bool enable) {
     for (const int id : kInputControls) GetDlgItem(id)->EnableWindow(enable);
+    // A preset leaves nothing to type, also when the controls come back after a run.
+    if (enable) EnableSizeFields(m_sizePreset == kCustomSize);
 }
 
 void CSceneDataView::EnableSizeFields(bool enable) {

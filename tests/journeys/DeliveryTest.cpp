@@ -111,6 +111,7 @@ TEST_F(Delivery, TheSceneRunsStopsAndCompiles) {
     Activate(m_varo.Manager());
     PressKey(VK_F8);
     EXPECT_BECOMES(::IsWindowEnabled(description), TRUE);
+    EXPECT_FALSE(::IsWindowEnabled(Control(m_varo.Manager(), IDC_PAGE_WIDTH)));
     EXPECT_TRUE(m_varo.IsEnabled({"Tools", "Run"}));
     {
         const ExpectedBox temporaryClose, done;
