@@ -26,6 +26,20 @@ void OpenAndClose(test::VaroDriver& varo) {
     varo.Close();
 }
 
+// The counts once they hold still, so that a paint or a timer that is busy with a few objects does not count.
+soak::Counts SettledCounts(DWORD process) {
+    constexpr int kQuietSamples = 20;
+    soak::Counts last = soak::CountsOf(process);
+    int same = 0;
+    (void)test::WaitUntil([&] {
+        const soak::Counts now = soak::CountsOf(process);
+        same = now.windows == last.windows && now.gdiObjects == last.gdiObjects ? same + 1 : 0;
+        last = now;
+        return same >= kQuietSamples;
+    });
+    return last;
+}
+
 TEST(RepeatedWindows, OpeningAndClosingLeavesTheCountsAsTheyWere) {
     test::VaroDriver varo;
     varo.NewApplication("Shop");
@@ -39,13 +53,13 @@ TEST(RepeatedWindows, OpeningAndClosingLeavesTheCountsAsTheyWere) {
     }
     const DWORD process = soak::ProcessOf(varo.Manager());
     OpenAndClose(varo);
-    const soak::Counts first = soak::CountsOf(process);
+    const soak::Counts first = SettledCounts(process);
     const int rounds = soak::Rounds(kQuickRounds);
     for (int round = 1; round < rounds; ++round) {
         test::AllowTime(kLongestRound);
         OpenAndClose(varo);
     }
-    const soak::Counts last = soak::CountsOf(process);
+    const soak::Counts last = SettledCounts(process);
     std::printf("After the first time: %s\nAfter %d times: %s\n", soak::Describe(first).c_str(), rounds,
                 soak::Describe(last).c_str());
     EXPECT_GT(first.gdiObjects, 0u);
