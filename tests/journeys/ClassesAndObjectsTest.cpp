@@ -17,6 +17,13 @@ size_t CountWindows(std::string_view caption) {
         TopWindows(), [&](HWND window) { return win::WindowText(window).find(caption) != std::string::npos; });
 }
 
+void PutTextOnClipboard(const std::string& text) {
+    if (!::OpenClipboard(nullptr)) Abort("The clipboard is busy");
+    ::EmptyClipboard();
+    ::SetClipboardData(CF_TEXT, win::CopyToGlobal(text.c_str(), text.size() + 1).Release());
+    ::CloseClipboard();
+}
+
 // A built class with one property.
 void AddBuiltClass(BrowserDriver& browser, const std::string& name) {
     browser.NewClass(name);
@@ -259,5 +266,39 @@ TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorIsReferredToAndAMemberUntilD
     book.Close();
     browser.SelectClass({"Book"});
     EXPECT_EQ(browser.InspectObject(name).Shown("Author"), "NIL") << "stored";
+    EXPECT_EQ(varo.Exit(), 0u);
+}
+
+TEST(ClassesAndObjects, AQueryDraggedToAnotherClassIsRenamedByPastedText) {
+    VaroDriver varo;
+    varo.NewApplication("Shop");
+    varo.NewScene("Shop", "Intro");
+    BrowserDriver browser(varo);
+    AddBuiltClass(browser, "Truck");
+    AddBuiltClass(browser, "Car");
+    browser.NewQuery("Fast", "Wheels > 2");
+    const HWND queries = browser.Queries();
+    EXPECT_BECOMES(ListTexts(queries), Texts{"Fast"});
+    {
+        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to copy the selected query(ies) to class 'Truck'?");
+            Press(Button(dialog, "Yes"));
+        });
+        DragItem(ListItemPoint(queries, "Fast"), TreeItemPoint(browser.ClassTree(), {"Truck"}));
+    }
+    browser.SelectClass({"Truck"});
+    Texts copies;
+    Require([&] { return (copies = ListTexts(queries)).size() == 1 && copies[0] != "Fast"; }, "the copied query");
+
+    PutTextOnClipboard("Faster");
+    Click(ListItemPoint(queries, copies[0]));
+    browser.Pick({"Edit", "Paste"});
+    EXPECT_BECOMES(ListTexts(queries), Texts{"Faster"});
+    browser.SelectClass({"Car"});
+    EXPECT_BECOMES(ListTexts(queries), Texts{"Fast"});
+    Screenshot("renamed-query", browser.Window());
+    Activate(varo.Manager());
+    varo.Save();
     EXPECT_EQ(varo.Exit(), 0u);
 }
