@@ -3,6 +3,8 @@
 #include "platform/classlib/ResourceIds.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "tests/classbrowser/ClassInspectorFixture.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Input.h"
 
 namespace {
 
@@ -86,6 +88,20 @@ TEST_F(ClassPropertyTree, FillsTheDefaultDisplayGroupWhileASceneIsOpen) {
     m_database->DoNotifications(DbEvent::SceneClosed);
     EXPECT_EQ(Items().back(), kNoSceneItem);
     EXPECT_EQ(Items(kNoSceneItem), Texts{});
+}
+
+TEST_F(ClassPropertyTree, ARightClickThatShowsNoMenuLeavesTheFormFollowingTheSelection) {
+    OpenBook();
+    // With an application open, only a property has a menu.
+    ASSERT_TRUE(GetQuildoc()->NewProject("Shop", nullptr));
+    test::Activate(m_frame->m_hWnd);
+    test::RunBeside([&] {
+        test::Click(test::TreeItemPoint(Tree().m_hWnd, {"Book", kNoSceneItem}), test::MouseButton::Right);
+    });
+    EXPECT_EQ(Selection(), kNoSceneItem);
+    Command(ID_NEW_PROPERTY);
+    EXPECT_EQ(Selection(), "NewProperty - systemCF::String");
+    EXPECT_BECOMES(FieldText(IDC_DEFINITION_NAME), "NewProperty");
 }
 
 TEST_F(ClassPropertyTree, EnablesItsCommandsByTheSelectionAndTheLocks) {

@@ -99,23 +99,25 @@ void BasePropTree::ShowContextMenu(CPoint screenPoint) {
     CPoint point = screenPoint;
     ScreenToClient(&point);
     BeginRightClickSelect(point);
+    // No command will end the right-click selection, and while it lasts the companion view ignores the selection.
+    const auto showNothing = [this] { EndRightClickSelect(); };
 
     const HTREEITEM item = GetTreeCtrl().HitTest(point);
     const UINT menuId = ChooseContextMenu(item);
-    if (menuId == 0) return;
+    if (menuId == 0) return showNothing();
 
     // A click beside the label has not selected the item, and the menu's commands act on the caret.
     SelectItemByCode(item);
     m_contextItemData = SafeGetItemData(item);
     const bool showsWithoutData = IsClassInspector(GetOwnerMode()) && ClassDefinitionsEditable;
     CMenu menu;
-    if ((m_contextItemData == 0 && !showsWithoutData) || !menu.LoadMenu(menuId)) return;
+    if ((m_contextItemData == 0 && !showsWithoutData) || !menu.LoadMenu(menuId)) return showNothing();
 
     CMenu& popup = *menu.GetSubMenu(0);
     if ((menuId == IDR_PROPERTY_POPUP || menuId == IDR_VALUE_POPUP) && HasNamedProject() &&
         !OfferWidgets(popup, item)) {
         m_contextItemData = 0;
-        return;
+        return showNothing();
     }
     const auto property = GetItemObject(item).As<PropertyInfo>();
     if (menuId == IDR_PROPERTY_POPUP && GetTreeMode() == TreeMode::MainProperties && property &&
