@@ -43,7 +43,6 @@ class VAROObjW : public CVAROFrame {
     void ForgetEditorItem(HTREEITEM item);
 
     BasePropTree* GetMainTree() const { return GetPane<BasePropTree>(Pane::Left); }
-    bool ShowsInherited() const { return m_showInherited; }
     PendingCommit GetPendingCommit() const { return m_pendingCommit; }
 
     // The palette stays the picture view's. Gives the previous one.

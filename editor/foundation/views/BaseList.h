@@ -34,7 +34,6 @@ class CBaseList : public CListView {
     // AllInstances or OwnInstances.
     FetchMode GetFetchMode() const { return m_fetchMode; }
     void SetFetchMode(FetchMode mode) { m_fetchMode = mode; }
-    TreeMode GetListMode() const { return m_listMode; }
     void SetListMode(TreeMode mode) { m_listMode = mode; }
 
     // Null for kNoListIndex and for a row without an object.
@@ -56,9 +55,6 @@ protected:
     void OnSize(UINT type, int width, int height);
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
     void OnDeleteItem(NMHDR* header, LRESULT* result);
-
-    int m_openIndex = 0;              // of the row that is to be opened
-    ODBBaseClassPtr m_contextObject;  // under the last context menu click
 
     DECLARE_MESSAGE_MAP()
 
