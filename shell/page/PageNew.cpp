@@ -39,7 +39,6 @@ bool CreatePageFile(const std::string& path) {
     SelectNone(/*notify=*/true);
     ClearPage(*Screen(), *CurrentGroup());
     NamePage(path);
-    Screen()->SetFocusObject(nullptr);
     CurrentGroup()->SetColorTableFromFile(PalettePathOf(path));
     if (!CreateDefaultBackground()) {
         ShowMessage("The background plugin can not be found.  Please reinstall.");

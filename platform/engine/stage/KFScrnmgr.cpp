@@ -77,7 +77,6 @@ void KFScrnmgr::Unlist(KFObject* object) {
 }
 
 void KFScrnmgr::DropReferencesTo(const KFObject* object) {
-    if (m_focusObject == object) m_focusObject = nullptr;
     m_behaviorQueue->Forget(object);
     m_stage->Mouse().Forget(object);
 }

@@ -74,9 +74,6 @@ public:
     // The page's path. LoadGroup sets it only for a load into the current group.
     const std::string& PageName() const { return m_pageName; }
     void SetPageName(std::string path) { m_pageName = std::move(path); }
-    // The object last clicked in run mode.
-    KFObject* FocusObject() const { return m_focusObject; }
-    void SetFocusObject(KFObject* object) { m_focusObject = object; }
 
     // A manager starts in run mode. Leaving it drops the queued behaviours.
     bool IsRunMode() const { return m_runMode; }
@@ -140,7 +137,6 @@ private:
     bool m_runMode = true;
     std::string m_pageName;
     SIZE m_requestedSize = {};
-    KFObject* m_focusObject = nullptr;
     unsigned m_generation = 0;
     int m_lastHookId = 0;
     std::vector<ObjectHook> m_objectHooks;

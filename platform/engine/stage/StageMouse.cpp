@@ -87,7 +87,6 @@ void StageMouse::OnButtonUp(const Pointer& pointer) {
     KFGraphical* object = EndPress();
     if (!Offer(object, MouseCode::Click, pointer) || !pressedInRun) return;
     if (HitTest(m_screen, pointer.point) != object) return;
-    m_screen.SetFocusObject(object);
     m_screen.Behaviors().Raise(*object, plugin::kMessageClick);
 }
 
