@@ -1,4 +1,6 @@
 // The commands of the Class Browser's frame, and its tabs.
+#include <vector>
+
 #include "editor/classbrowser/ClassBrowserDoc.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
@@ -183,4 +185,29 @@ TEST_F(BrowserCommands, ClosingDuringAFetchLeavesNothingHeld) {
     EXPECT_FALSE(::IsWindow(window));
     EXPECT_TRUE(OpeningOrderFrameList.IsEmpty());
     EXPECT_FALSE(IsLiveDbObject(instance));
+}
+
+TEST_F(BrowserCommands, ANarrowWindowShowsTheArrowsOfTheTabs) {
+    // Wide enough at first for every tab, then too narrow for them.
+    m_browser->SetWindowPos(nullptr, 0, 0, 900, 440, SWP_NOZORDER | SWP_NOMOVE);
+    test::PumpMessages();
+    m_browser->SetWindowPos(nullptr, 0, 0, 620, 440, SWP_NOZORDER | SWP_NOMOVE);
+    test::Screenshot("class-browser-narrow", m_browser->m_hWnd);
+    const HWND arrows = ::FindWindowEx(Tabs().m_hWnd, nullptr, UPDOWN_CLASS, nullptr);
+    ASSERT_TRUE(arrows && ::IsWindowVisible(arrows));
+    RECT area{};
+    ::GetClientRect(arrows, &area);
+    RECT shown = area;
+    ::MapWindowPoints(arrows, Tabs().m_hWnd, reinterpret_cast<POINT*>(&shown), 2);
+    EXPECT_LE(shown.right, Tabs().GetClientRect().right);
+    // The arrows are on the screen: where they are, the screen changes once they are hidden.
+    const auto middleRow = [&] {
+        std::vector<COLORREF> row;
+        for (LONG x = 0; x < area.right; ++x) row.push_back(test::PixelAt(arrows, {x, area.bottom / 2}));
+        return row;
+    };
+    const std::vector<COLORREF> shownRow = middleRow();
+    ::ShowWindow(arrows, SW_HIDE);
+    test::PumpMessages();
+    EXPECT_NE(middleRow(), shownRow);
 }

@@ -165,6 +165,9 @@ void TabView::OnUpdate(CView* sender, LPARAM hint, CObject* object) {
 
 void TabView::OnSize(UINT type, int width, int height) {
     CCtrlView::OnSize(type, width, height);
+    // Sizing shows or moves the control's scroll arrows without asking them to draw themselves there.
+    if (const HWND arrows = ::FindWindowEx(m_hWnd, nullptr, UPDOWN_CLASS, nullptr))
+        ::InvalidateRect(arrows, nullptr, TRUE);
     LayOutPanes();
 }
 
