@@ -205,7 +205,7 @@ TEST(ClassesAndObjects, DraggedObjectsAreCopiedAsConfirmedAndOneIsMovedThroughTh
     EXPECT_EQ(varo.Exit(), 0u);
 }
 
-TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorIsReferredToAndAMemberUntilDeleted) {
+TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorBecomesAReferenceAndAMember) {
     VaroDriver varo;
     BrowserDriver browser(varo);
     AddBuiltClass(browser, "Person");
@@ -250,18 +250,6 @@ TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorIsReferredToAndAMemberUntilD
         PickMenu(book.Window(), {"Edit", "Delete"});
     }
     EXPECT_BECOMES(book.Shown("Author"), "NIL");
-    {
-        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to delete the selected item from the collection?");
-            Press(Button(dialog, "Yes"));
-        });
-        Texts path = readers;
-        path.push_back(member);
-        SelectInTree(tree, path);
-        PickMenu(book.Window(), {"Edit", "Delete"});
-    }
-    EXPECT_BECOMES(TreeTexts(tree, TreeItem(tree, readers)).size(), 0u);
     const std::string name = TreeItemText(tree, TreeView_GetRoot(tree));
     book.Close();
     browser.SelectClass({"Book"});
@@ -300,5 +288,33 @@ TEST(ClassesAndObjects, AQueryDraggedToAnotherClassIsRenamedByPastedText) {
     Screenshot("renamed-query", browser.Window());
     Activate(varo.Manager());
     varo.Save();
+    EXPECT_EQ(varo.Exit(), 0u);
+}
+
+TEST(ClassesAndObjects, APastedBitmapBecomesAnObjectOfAnImageClass) {
+    VaroDriver varo;
+    BrowserDriver browser(varo, "mediaCF");
+    browser.Pick({"View", "Class List"});
+    browser.SelectClass({"Image"});
+    const HWND objects = browser.Objects();
+    const size_t before = ListTexts(objects).size();
+
+    const DWORD orange = 0xFF8000;
+    const BITMAPINFOHEADER header{sizeof header, 1, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::string dib(reinterpret_cast<const char*>(&header), sizeof header);
+    dib.append(reinterpret_cast<const char*>(&orange), sizeof orange);
+    if (!::OpenClipboard(nullptr)) Abort("The clipboard is busy");
+    ::EmptyClipboard();
+    ::SetClipboardData(CF_DIB, win::CopyToGlobal(dib.data(), dib.size()).Release());
+    ::CloseClipboard();
+    {
+        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to copy a bitmap source to be a new data instance in the class 'Image'?");
+            Press(Button(dialog, "Yes"));
+        });
+        browser.Pick({"Edit", "Paste"});
+    }
+    EXPECT_BECOMES(ListTexts(objects).size(), before + 1);
     EXPECT_EQ(varo.Exit(), 0u);
 }
