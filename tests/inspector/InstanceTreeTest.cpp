@@ -234,6 +234,7 @@ TEST_F(InstanceTree, FollowsTheNameAndTheDefinitionAndKeepsItsSelection) {
     Set(m_album, "Name", "Waves");
     EXPECT_EQ(Children(nullptr), Texts{"Waves"});
     EXPECT_EQ(TitleOf(*m_frame), "Waves");
+    EXPECT_EQ(Control().GetItemText(Tree().FindItemWithData(FolderCode::Display)), kNoScene);
 
     Set(m_album, "Year", "2001");
     // An author defines a new property after its item has come; a change before that would reach no item.
@@ -267,6 +268,8 @@ TEST_F(InstanceTree, DisplayGroupsFillAndEmptyWithTheScene) {
     EXPECT_EQ(Children(group), (Texts{"Year - 1998", "Name - Tides"}));
     Set(m_album, "Year", "2001");
     EXPECT_EQ(Children(group), (Texts{"Year - 2001", "Name - Tides"}));
+    Set(m_album, "Name", "Waves");
+    EXPECT_EQ(Control().GetItemText(group), "Display Properties : Waves");
 
     // Also when the scene closes before its properties have come.
     m_database->DoNotifications(DbEvent::SceneOpened);

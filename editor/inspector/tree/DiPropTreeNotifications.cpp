@@ -84,8 +84,13 @@ void CDiPropTree::OnRenamed(HTREEITEM item, const char* name) {
     if (item != TVI_ROOT) {
         CTreeCtrl& tree = GetTreeCtrl();
         tree.SetItemText(item, name);
-        tree.SetItemText(FindItemByData(tree, tree.GetChildItem(item), FolderCode::Display, /*flat=*/true),
-                         DisplayGroupTitle(name));
+        // A group that says why it is empty, without a scene or for a multimedia instance, goes on saying so.
+        const HTREEITEM group = FindItemByData(tree, tree.GetChildItem(item), FolderCode::Display, /*flat=*/true);
+        int image = ItemImage::Empty;
+        int selectedImage = ItemImage::Empty;
+        if (group && tree.GetItemImage(group, image, selectedImage) && image == ItemImage::Folder) {
+            tree.SetItemText(group, DisplayGroupTitle(name));
+        }
     }
     if (CDocument* document = GetDocument()) document->CDocument::SetTitle(name);
 }
