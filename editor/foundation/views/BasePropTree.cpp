@@ -149,7 +149,6 @@ UINT BasePropTree::ChooseContextMenu(HTREEITEM item) {
 
 // False when the item is one for which no menu is to be shown at all.
 bool BasePropTree::OfferWidgets(CMenu& popup, HTREEITEM item) {
-    m_lastMenuCommand = 0;
     if (!item) return true;
     const auto property = GetItemObject(item).As<PropertyInfo>();
     if (!property) return false;

@@ -75,7 +75,6 @@ bool BaseTree::SelectItemByCode(HTREEITEM item) {
 
 void BaseTree::OnSelChanging(NMHDR* header, LRESULT* result) {
     const auto* change = reinterpret_cast<NMTREEVIEW*>(header);
-    m_previousCaret = change->itemOld.hItem;
     // The control selects items of its own accord, as when it gets the focus or the caret item is deleted.
     const bool wanted = change->action != TVC_UNKNOWN || m_rightClickSelecting || m_programmaticSelection;
     *result = change->itemNew.hItem && !wanted && GetTreeCtrl().GetCount() > 1;
@@ -91,7 +90,6 @@ void BaseTree::OnSelChanged(NMHDR* header, LRESULT* result) {
 void BaseTree::StartRightClickSelection(HTREEITEM item) {
     m_rightClickSelecting = true;
     m_rightClickItem = item;
-    m_previousCaret = GetSelectedItem();
     GetTreeCtrl().SelectItem(item);
 }
 

@@ -147,11 +147,9 @@ protected:
     void TrackContextMenu(CMenu& popup, CPoint screenPoint);
 
     ItemData m_contextItemData = 0;  // of the item on which the context menu was opened
-    UINT m_lastMenuCommand = 0;      // the IsWidgetCommand id that was highlighted last
     bool m_programmaticSelection = false;
     bool m_rightClickSelecting = false;
     HTREEITEM m_rightClickItem = nullptr;  // whose OnItemSelected is held back
-    HTREEITEM m_previousCaret = nullptr;
     WidgetAssociation m_widgetAssociation;
     std::optional<SceneDrop> m_sceneDrop;
 

@@ -87,7 +87,6 @@ private:
 
     // Commands
     int OnCreate(CREATESTRUCT* cs);
-    void OnMenuSelect(UINT id, UINT flags, HMENU menu);
     void OnOpen();
     void OnUpdateOpen(CCmdUI* ui);
     void OnUpdateClassCommand(CCmdUI* ui);

@@ -36,11 +36,6 @@ int CDiPropTree::OnCreate(CREATESTRUCT* cs) {
     return 0;
 }
 
-void CDiPropTree::OnMenuSelect(UINT id, UINT flags, HMENU menu) {
-    if (IsWidgetCommand(id)) m_lastMenuCommand = id;
-    BasePropTree::OnMenuSelect(id, flags, menu);
-}
-
 void CDiPropTree::OnOpen() {
     const auto instance = StoredInstanceBehind(GetSelectedObject());
     if (!instance) return;
