@@ -187,6 +187,15 @@ TEST_F(ApplicationTree, TheDeleteKeyDeletesOnlyWhenNoNameIsBeingEdited) {
     EXPECT_EQ(Applications(), Texts{"Museum"});
 }
 
+TEST_F(ApplicationTree, AltF4ThereAsksToExitAsTheMenuSays) {
+    AddApplication("Museum");
+    Activate(m_frame->m_hWnd);
+    m_tree->SetFocus();
+    const ExpectedBox question(IDNO);
+    RunBeside([] { PressKey(VK_F4, {VK_MENU}); });
+    EXPECT_EQ(question.Text(), "Are you sure that  you want to exit?");
+}
+
 TEST_F(ApplicationTree, ARightClickShowsTheMenuOnceForTheSelection) {
     AddApplication("Museum", {"Lobby"});
     Select({"Museum", "Lobby"});

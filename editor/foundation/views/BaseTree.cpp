@@ -21,6 +21,7 @@ BEGIN_MESSAGE_MAP(BaseTree, CTreeView)
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
     ON_WM_KEYDOWN()
+    ON_MESSAGE(WM_SYSKEYDOWN, OnSysKeyDown)
     ON_WM_DESTROY()
     ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCommand)
@@ -130,6 +131,11 @@ void BaseTree::OnRButtonDown(UINT flags, CPoint point) {
 
 void BaseTree::OnKeyDown(UINT key, UINT repeats, UINT flags) {
     if (!TranslateFrameAccelerator()) CTreeView::OnKeyDown(key, repeats, flags);
+}
+
+// Alt+F4 pressed in the tree never reaches the frame by itself, so its accelerators get the Alt keys first.
+LRESULT BaseTree::OnSysKeyDown(WPARAM, LPARAM) {
+    return TranslateFrameAccelerator() ? 0 : Default();
 }
 
 void BaseTree::TrackContextMenu(CMenu& popup, CPoint screenPoint) {

@@ -138,6 +138,7 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    LRESULT OnSysKeyDown(WPARAM key, LPARAM flags);
     void OnDestroy();
     void OnEditCopy() { CopyCaretItem(/*noBusyIndicator=*/false); }
     void OnUpdateEditCommand(CCmdUI* ui);
