@@ -1,6 +1,7 @@
 // What the tests of the class trees, and of editing and executing methods, share.
 #pragma once
 
+#include "editor/foundation/jobs/DbThreadScopes.h"
 #include "tests/editorsupport/BrowserTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
@@ -19,6 +20,8 @@ protected:
     static SmartRef<MethodInfo> AddMethod(const SmartRef<ClassData>& cls, const char* name,
                                           MethodKind kind = kInstanceMethod, const char* resultType = "",
                                           const std::vector<Argument>& arguments = {}, const char* source = "") {
+        // An open tree fetches the new method at once; until it is named and filled, that fetch must wait.
+        const DBThreadHold hold;
         const auto method = cls->AddNewMethod(kind);
         bool made = method->SetName(name) && method->SetParameterCount(static_cast<int>(arguments.size()) + 1) &&
                     method->Set_Nth_ParameterInfo(0, schema::kSystemFamily, resultType, "", false);
