@@ -130,7 +130,6 @@ enum class MethodChange { NameOnly = 2, All = 15 };
 enum class ReplaceResult { NameExists = -2, Failed = 0, Done = 1 };
 
 inline constexpr std::size_t kMaxDbNameLength = 65;
-inline constexpr std::size_t kMaxOidLength = 79;
 
 // A compile error's first "line " is followed by the source line plus this.
 inline constexpr int kMethodErrorLineOffset = 5;
