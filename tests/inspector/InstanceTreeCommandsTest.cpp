@@ -92,6 +92,27 @@ TEST_F(InstanceTreeCommands, DeleteRemovesAMemberOrResetsAValueOnceConfirmed) {
     EXPECT_TRUE(m_artist->ValidOID());
 }
 
+TEST_F(InstanceTreeCommands, AnItemPickedWhileTheRemainingMembersComeKeepsTheCaret) {
+    Expand(Item("Tracks"));
+    ClickItem(Control().GetChildItem(Item("Tracks")));
+    {
+        const Question question;
+        m_frame->SendMessage(WM_COMMAND, ID_DELETE_ITEM);
+        EXPECT_EQ(question.Text(), "Are you sure you want to delete the selected item from the collection?");
+    }
+    // The author picks the reference before the members that are left have been shown.
+    ASSERT_TRUE(Tree().SelectItemByCode(Item("Artist")));
+    Settle();
+    EXPECT_EQ(Children(Item("Tracks")), Texts{"Tracks - Two"});
+    EXPECT_EQ(Tree().GetSelectedItem(), Item("Artist"));
+
+    const Question question;
+    Command(ID_DELETE_ITEM);
+    EXPECT_EQ(question.Text(), "Are you sure you want to reset the reference property value to NIL?");
+    EXPECT_EQ(Shown(*m_frame, "Artist"), "NIL");
+    EXPECT_EQ(m_album->GetPropertyInfo("Tracks")->GetValue()->GetValueCollection()->Count(), 1) << "stored";
+}
+
 TEST_F(InstanceTreeCommands, ADeclinedCutIsACopyThatCanBePasted) {
     Pick(*m_frame, "Artist");
     {

@@ -221,6 +221,7 @@ TEST_F(InstanceTree, AnOpenReferenceOrCollectionFollowsItsValue) {
 
     // The second change comes before the members of the first are shown.
     Expand(Item("Tracks"));
+    Pick(*m_frame, "Tracks");
     m_album->GetPropertyInfo("Tracks")->AddValueAsString("Three");
     m_album->GetPropertyInfo("Tracks")->AddValueAsString("Four");
     Settle();

@@ -19,6 +19,13 @@ bool Collapse(CTreeCtrl& tree, HTREEITEM item) {
     return expanded;
 }
 
+bool IsWithin(const CTreeCtrl& tree, HTREEITEM item, HTREEITEM ancestor) {
+    for (; item; item = tree.GetParentItem(item)) {
+        if (item == ancestor) return true;
+    }
+    return false;
+}
+
 void Relabel(CTreeCtrl& tree, HTREEITEM item, const CString& text, int image) {
     tree.SetItemText(item, text);
     tree.SetItemImage(item, image, image);
@@ -115,13 +122,15 @@ void CDiPropTree::RefetchCollectionItem(HTREEITEM item, const SmartRef<PropertyI
     if (GetPlaceholder(item)) return;
 
     CTreeCtrl& tree = GetTreeCtrl();
+    // A caret on a member goes to the collection now. The members that come later take no caret: by then the author
+    // may have picked another item, and a command meant for that one would reach the collection.
+    if (IsWithin(tree, GetSelectedItem(), item)) SelectItemByCode(item);
     if (Collapse(tree, item)) m_closedForRefetch.insert(item);
     EmptyItem(item);
-    SetCaretText(tree.GetItemText(item));
 
     FetchRequestPtr request = NewRequest(item, property);
     request->Expand = m_closedForRefetch.contains(item);
-    request->ReselectText = GetCaretText();
+    request->ReselectText = tree.GetItemText(item);
     SubmitFetchJob(FetchPropertyValue, std::move(request), ThreadLevel::InOrder);
 }
 

@@ -210,7 +210,6 @@ int FetchPropertyValue(void* argument) {
         return 1;
     }
     if (request->Expand) request->Post(NodeAction::ExpandByText, request->ReselectText);
-    PostReselection(*request, request->ParentItem);
     return 1;
 }
 

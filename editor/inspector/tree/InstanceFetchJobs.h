@@ -13,7 +13,8 @@
 int DBFetchInstanceProperties(void* request);
 // Goes on with a class properties group, which is ParentItem.
 int FetchRemainingClassProperties(void* request);
-// The members of a collection. ReselectText is the label of ParentItem, which is selected and, with Expand, expanded.
+// The members of a collection. ReselectText is the label of ParentItem, which is expanded with Expand. The caret stays
+// where it is.
 int FetchPropertyValue(void* request);
 // Fills a display properties group, which is ParentItem, for the instance in Object.
 int FetchDisplayProperties(void* request);
