@@ -190,4 +190,11 @@ TEST_F(ValueUpdates, DeleteRemovesAMemberOrResetsAReferenceInAnInstancesWindow) 
     EXPECT_EQ(m_person->GetInstances(/*ownOnly=*/false)->Count(), 2);
 }
 
+TEST_F(ValueUpdates, ADeleteThatTheDatabaseRefusesSaysWhy) {
+    const Question question;
+    const test::ExpectedBox error;
+    EXPECT_FALSE(DeleteCollectionValue(*m_tree, Target("Readers"), Target("Author")));
+    EXPECT_TRUE(error.Text().ends_with("is not a member of a collection.")) << error.Text();
+}
+
 }  // namespace

@@ -186,7 +186,7 @@ bool DeleteCollectionValue(BaseTree& tree, ODBBaseClassPtr parentObject, ODBBase
         return ConfirmAndRemoveDefaultDisplayProperty(tree, item);
     }
     if (parentObject.Kind() == ObjectKind::Property && parentObject->IsCollection()) {
-        return IsUpdateConfirmed(IDS_CONFIRM_DELETE_MEMBER) && property->DeleteFromSet();
+        return IsUpdateConfirmed(IDS_CONFIRM_DELETE_MEMBER) && Reported(property->DeleteFromSet(), property);
     }
-    return IsUpdateConfirmed(IDS_CONFIRM_RESET_REFERENCE) && property->SetValueAsString(kNilText);
+    return IsUpdateConfirmed(IDS_CONFIRM_RESET_REFERENCE) && Reported(property->SetValueAsString(kNilText), property);
 }
