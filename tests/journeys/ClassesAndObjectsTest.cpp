@@ -24,6 +24,14 @@ void PutTextOnClipboard(const std::string& text) {
     ::CloseClipboard();
 }
 
+// The rows of an object list that are objects. A class without any shows "<No object instances>" once it is filled,
+// and an empty list has not been filled yet.
+size_t ObjectCountOnceFilled(HWND list) {
+    Texts rows;
+    if (!WaitUntil([&] { return !(rows = ListTexts(list)).empty(); })) Abort("The object list is not filled.");
+    return std::ranges::count_if(rows, [](const std::string& row) { return row != "<No object instances>"; });
+}
+
 // A built class with one property.
 void AddBuiltClass(BrowserDriver& browser, const std::string& name) {
     browser.NewClass(name);
@@ -297,7 +305,7 @@ TEST(ClassesAndObjects, APastedBitmapBecomesAnObjectOfAnImageClass) {
     browser.Pick({"View", "Class List"});
     browser.SelectClass({"Image"});
     const HWND objects = browser.Objects();
-    const size_t before = ListTexts(objects).size();
+    const size_t before = ObjectCountOnceFilled(objects);
 
     const DWORD orange = 0xFF8000;
     const BITMAPINFOHEADER header{sizeof header, 1, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
@@ -315,6 +323,6 @@ TEST(ClassesAndObjects, APastedBitmapBecomesAnObjectOfAnImageClass) {
         });
         browser.Pick({"Edit", "Paste"});
     }
-    EXPECT_BECOMES(ListTexts(objects).size(), before + 1);
+    EXPECT_BECOMES(ObjectCountOnceFilled(objects), before + 1);
     EXPECT_EQ(varo.Exit(), 0u);
 }
