@@ -15,7 +15,6 @@ public:
     // Takes over a block from malloc, and frees the one held so far.
     void SetData(void* block, std::size_t length);
 
-    std::uint8_t* GetData() const { return m_data; }
     std::size_t GetLength() const { return m_length; }
     std::span<const std::uint8_t> Bytes() const { return {m_data, m_length}; }
 

@@ -141,10 +141,6 @@ bool PluginItemList::contains(const PluginItem& item) const {
     return std::ranges::any_of(m_items, [&](const PluginItem& held) { return held.isEqual(&item); });
 }
 
-void PluginItemList::removeAt(size_t position) {
-    if (position < m_items.size()) m_items.erase(m_items.begin() + position);
-}
-
 PluginItemList* GetBehaviorCategories(uint16_t objectType, plugin::ItemKind kind, KFObject* object) {
     auto* list = new PluginItemList;
     ForEachCatalog({kind, objectType, object}, [&](uint16_t type, const plugin::CatalogAnswer& catalog) {

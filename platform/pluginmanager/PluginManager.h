@@ -52,7 +52,6 @@ public:
     const PluginItem& at(size_t position) const { return m_items.at(position); }
     bool contains(const PluginItem& item) const;
     void append(PluginItem item) { m_items.push_back(std::move(item)); }
-    void removeAt(size_t position);
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

@@ -19,8 +19,6 @@ public:
     static int ShowError(UINT formatId, const char* a = nullptr, const char* b = nullptr, const char* c = nullptr);
     static int ShowErrorWithString(UINT formatId, const char* a, UINT textId, const char* b);
 
-    const CString& GetDescription() const { return m_description; }
-
 private:
     const char* m_originator;
     CString m_description;
