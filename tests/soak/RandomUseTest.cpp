@@ -62,6 +62,8 @@ Texts RandomMenuPath(HWND frame, std::mt19937_64& random) {
 }
 
 std::string Act(HWND window, std::mt19937_64& random) {
+    // Programs that Varo starts, such as the editor of an HTML page, would otherwise take the keys and cover it.
+    SetForegroundWindow(window);
     const std::string caption = win::WindowText(window);
     constexpr BYTE kKeys[] = {VK_ESCAPE, VK_RETURN, VK_TAB, VK_DELETE, VK_LEFT, VK_RIGHT, VK_UP,
                               VK_DOWN,   VK_SPACE,  'A',    'X',       '7',     VK_F2,    VK_BACK};
