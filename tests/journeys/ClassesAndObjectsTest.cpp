@@ -24,12 +24,13 @@ void PutTextOnClipboard(const std::string& text) {
     ::CloseClipboard();
 }
 
-// The rows of an object list that are objects. A class without any shows "<No object instances>" once it is filled,
-// and an empty list has not been filled yet.
+// The rows of an object list that are objects. A filled list without any says why in a row of its own, and an empty
+// list has not been filled yet.
 size_t ObjectCountOnceFilled(HWND list) {
     Texts rows;
     if (!WaitUntil([&] { return !(rows = ListTexts(list)).empty(); })) Abort("The object list is not filled.");
-    return std::ranges::count_if(rows, [](const std::string& row) { return row != "<No object instances>"; });
+    return std::ranges::count_if(
+        rows, [](const std::string& row) { return row != "<No object instances>" && row != "<Class is not built>"; });
 }
 
 // A built class with one property.
@@ -62,7 +63,7 @@ TEST(ClassesAndObjects, ABuiltSubclassGetsAnObjectThatIsThereAfterARestart) {
         object.SetValue("Wheels", "2");
         object.Close();
         const HWND objects = browser.Objects();
-        EXPECT_BECOMES(ListTexts(objects).size(), 1u);
+        EXPECT_BECOMES(ObjectCountOnceFilled(objects), 1u);
         Screenshot("object-list", browser.Window());
         EXPECT_EQ(varo.Exit(), 0u);
     }
@@ -71,7 +72,7 @@ TEST(ClassesAndObjects, ABuiltSubclassGetsAnObjectThatIsThereAfterARestart) {
     BrowserDriver browser(varo);
     browser.SelectClass({"Vehicle", "Bicycle"});
     const HWND objects = browser.Objects();
-    EXPECT_BECOMES(ListTexts(objects).size(), 1u);
+    EXPECT_BECOMES(ObjectCountOnceFilled(objects), 1u);
     InspectorDriver object = browser.InspectObject(ListTexts(objects).at(0));
     EXPECT_EQ(object.Shown("Wheels"), "2");
     EXPECT_EQ(varo.Exit(), 0u);
@@ -219,7 +220,7 @@ TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorBecomesAReferenceAndAMember)
     AddBuiltClass(browser, "Person");
     browser.NewObject().Close();
     const HWND objects = browser.Objects();
-    EXPECT_BECOMES(ListTexts(objects).size(), 1u);
+    EXPECT_BECOMES(ObjectCountOnceFilled(objects), 1u);
     const std::string person = ListTexts(objects).at(0);
     browser.NewClass("Book");
     {
