@@ -214,7 +214,7 @@ TEST(ClassesAndObjects, DraggedObjectsAreCopiedAsConfirmedAndOneIsMovedThroughTh
     EXPECT_EQ(varo.Exit(), 0u);
 }
 
-TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorBecomesAReferenceAndAMember) {
+TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorIsReferredToAndAMemberUntilDeleted) {
     VaroDriver varo;
     BrowserDriver browser(varo);
     AddBuiltClass(browser, "Person");
@@ -249,6 +249,19 @@ TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorBecomesAReferenceAndAMember)
     EXPECT_BECOMES(TreeTexts(tree, TreeItem(tree, readers)), Texts{member});
     Screenshot("dropped-in-inspector", book.Window());
 
+    {
+        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
+                      "Are you sure you want to delete the selected item from the collection?");
+            Press(Button(dialog, "Yes"));
+        });
+        Texts path = readers;
+        path.push_back(member);
+        SelectInTree(tree, path);
+        PickMenu(book.Window(), {"Edit", "Delete"});
+    }
+    // The members go at once, and the item that says there are none comes after them.
+    EXPECT_BECOMES(TreeTexts(tree, TreeItem(tree, readers)), Texts{"<No collection members>"});
     {
         const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
             EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
