@@ -7,6 +7,7 @@
 #include "tests/journeys/BrowserDriver.h"
 #include "tests/soak/Mutations.h"
 #include "tests/soak/ProcessCounts.h"
+#include "tests/support/Wait.h"
 #include "tests/support/Watchdog.h"
 
 namespace {
@@ -59,7 +60,12 @@ TEST(RepeatedWindows, OpeningAndClosingLeavesTheCountsAsTheyWere) {
         test::AllowTime(kLongestRound);
         OpenAndClose(varo);
     }
-    const soak::Counts last = SettledCounts(process);
+    // A close leaves a few GDI objects in use for a moment, so the counts are awaited: a leak never comes back down.
+    soak::Counts last = SettledCounts(process);
+    (void)test::WaitUntil([&] {
+        last = soak::CountsOf(process);
+        return last.windows == first.windows && last.gdiObjects <= first.gdiObjects;
+    });
     std::printf("After the first time: %s\nAfter %d times: %s\n", soak::Describe(first).c_str(), rounds,
                 soak::Describe(last).c_str());
     EXPECT_GT(first.gdiObjects, 0u);
