@@ -12,6 +12,14 @@ namespace {
 
 constexpr char kObjectInspector[] = "VARO Object Property Inspector";
 
+// Answers the database's confirmation once it asks what the step expects.
+ExpectedDialog AnswerConfirmation(std::string prompt, const char* answer = "Yes") {
+    return ExpectedDialog("Confirm Database Update", [prompt = std::move(prompt), answer](HWND dialog) {
+        EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT), prompt);
+        Press(Button(dialog, answer));
+    });
+}
+
 size_t CountWindows(std::string_view caption) {
     return std::ranges::count_if(
         TopWindows(), [&](HWND window) { return win::WindowText(window).find(caption) != std::string::npos; });
@@ -92,11 +100,8 @@ TEST(ClassesAndObjects, AMethodAndAPropertyArePastedOntoAnotherClassAfterTheirWi
     }
     target.SelectClass({"Torch"});
     {
-        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to copy the selected method(s)  to class 'Torch'?");
-            Press(Button(dialog, "Yes"));
-        });
+        const ExpectedDialog question =
+            AnswerConfirmation("Are you sure you want to copy the selected method(s)  to class 'Torch'?");
         target.Pick({"Edit", "Paste"});
     }
     const HWND methods = target.Methods();
@@ -114,11 +119,8 @@ TEST(ClassesAndObjects, AMethodAndAPropertyArePastedOntoAnotherClassAfterTheirWi
     }
     target.SelectClass({"Torch"});
     {
-        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to copy the selected property(ies) to class 'Torch'?");
-            Press(Button(dialog, "Yes"));
-        });
+        const ExpectedDialog question =
+            AnswerConfirmation("Are you sure you want to copy the selected property(ies) to class 'Torch'?");
         target.Pick({"Edit", "Paste"});
     }
     EXPECT_EQ(target.InspectClass().Shown("Power"), "systemCF::Integer");
@@ -147,11 +149,8 @@ TEST(ClassesAndObjects, ASubclassCopiedWithInheritanceBringsItsSuperclassesToAno
               (Texts{"Copy Here", "Copy With Inheritance Here", "Move Here", "Create Reference Here", "Cancel"}));
     Screenshot("drop-menu");
     {
-        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to copy the selected class with inheritance to class family 'mediaCF'?");
-            Press(Button(dialog, "Yes"));
-        });
+        const ExpectedDialog question = AnswerConfirmation(
+            "Are you sure you want to copy the selected class with inheritance to class family 'mediaCF'?");
         PickPopup({"Copy With Inheritance Here"});
     }
     EXPECT_BECOMES(TreeTexts(target).size(), before.size() + 1);
@@ -187,22 +186,16 @@ TEST(ClassesAndObjects, DraggedObjectsAreCopiedAsConfirmedAndOneIsMovedThroughTh
             EXPECT_TRUE(::IsWindowEnabled(Button(dialog, "Yes to All")));
             Press(Button(dialog, "No"));
         });
-        const ExpectedDialog second("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to copy the selected data instance(s) to class 'Truck'?");
-            Press(Button(dialog, "Yes to All"));
-        });
+        const ExpectedDialog second = AnswerConfirmation(
+            "Are you sure you want to copy the selected data instance(s) to class 'Truck'?", "Yes to All");
         DragItem(ListItemPoint(objects, cars[1]), truck);
     }
     EXPECT_BECOMES(CountWindows(kObjectInspector), 2u);
     Screenshot("copied-objects");
 
     {
-        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to move the selected data instance(s) to class 'Truck'?");
-            Press(Button(dialog, "Yes"));
-        });
+        const ExpectedDialog question =
+            AnswerConfirmation("Are you sure you want to move the selected data instance(s) to class 'Truck'?");
         Activate(browser.Window());
         Click(ListItemPoint(objects, cars[0]));
         Drag(ListItemPoint(objects, cars[0]), truck, MouseButton::Right);
@@ -250,11 +243,8 @@ TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorIsReferredToAndAMemberUntilD
     Screenshot("dropped-in-inspector", book.Window());
 
     {
-        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to delete the selected item from the collection?");
-            Press(Button(dialog, "Yes"));
-        });
+        const ExpectedDialog question =
+            AnswerConfirmation("Are you sure you want to delete the selected item from the collection?");
         Texts path = readers;
         path.push_back(member);
         SelectInTree(tree, path);
@@ -263,11 +253,8 @@ TEST(ClassesAndObjects, AnObjectDroppedInAnInspectorIsReferredToAndAMemberUntilD
     // The members go at once, and the item that says there are none comes after them.
     EXPECT_BECOMES(TreeTexts(tree, TreeItem(tree, readers)), Texts{"<No collection members>"});
     {
-        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to reset the reference property value to NIL?");
-            Press(Button(dialog, "Yes"));
-        });
+        const ExpectedDialog question =
+            AnswerConfirmation("Are you sure you want to reset the reference property value to NIL?");
         book.Select("Author");
         PickMenu(book.Window(), {"Edit", "Delete"});
     }
@@ -290,11 +277,8 @@ TEST(ClassesAndObjects, AQueryDraggedToAnotherClassIsRenamedByPastedText) {
     const HWND queries = browser.Queries();
     EXPECT_BECOMES(ListTexts(queries), Texts{"Fast"});
     {
-        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to copy the selected query(ies) to class 'Truck'?");
-            Press(Button(dialog, "Yes"));
-        });
+        const ExpectedDialog question =
+            AnswerConfirmation("Are you sure you want to copy the selected query(ies) to class 'Truck'?");
         DragItem(ListItemPoint(queries, "Fast"), TreeItemPoint(browser.ClassTree(), {"Truck"}));
     }
     browser.SelectClass({"Truck"});
@@ -330,11 +314,8 @@ TEST(ClassesAndObjects, APastedBitmapBecomesAnObjectOfAnImageClass) {
     ::SetClipboardData(CF_DIB, win::CopyToGlobal(dib.data(), dib.size()).Release());
     ::CloseClipboard();
     {
-        const ExpectedDialog question("Confirm Database Update", [](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_CONFIRM_PROMPT),
-                      "Are you sure you want to copy a bitmap source to be a new data instance in the class 'Image'?");
-            Press(Button(dialog, "Yes"));
-        });
+        const ExpectedDialog question = AnswerConfirmation(
+            "Are you sure you want to copy a bitmap source to be a new data instance in the class 'Image'?");
         browser.Pick({"Edit", "Paste"});
     }
     EXPECT_BECOMES(ObjectCountOnceFilled(objects), before + 1);

@@ -12,6 +12,7 @@
 #include "tests/journeys/VaroDriver.h"
 #include "tests/soak/DamagedRows.h"
 #include "tests/soak/Mutations.h"
+#include "tests/soak/ShopScene.h"
 #include "tests/soak/StoredScene.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Watchdog.h"
@@ -57,10 +58,7 @@ Outcome Visit(const std::string& round) {
 TEST(DamagedDatabase, VaroShowsWhatADamagedDatabaseHoldsOrRefusesIt) {
     {
         test::VaroDriver varo;
-        varo.NewApplication("Shop");
-        varo.NewScene("Shop", "Hall");
-        varo.PlaceObject({40, 40}, "Button", "Go");
-        varo.Save();
+        soak::MakeShop(varo);
         varo.NewScene("Shop", "Yard");
         varo.Save();
         EXPECT_EQ(varo.Exit(), 0u);

@@ -9,6 +9,7 @@
 #include "tests/journeys/BrowserDriver.h"
 #include "tests/soak/Mutations.h"
 #include "tests/soak/ProcessCounts.h"
+#include "tests/soak/ShopScene.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Watchdog.h"
 
@@ -125,10 +126,7 @@ std::string AnswerPopup(std::mt19937_64& random) {
 TEST(RandomUse, RandomCommandsClicksAndDragsNeitherCrashNorHang) {
     std::optional<test::VaroDriver> varo;
     varo.emplace();
-    varo->NewApplication("Shop");
-    varo->NewScene("Shop", "Hall");
-    varo->PlaceObject({60, 60}, "Button", "Go");
-    varo->Save();
+    soak::MakeShop(*varo, {60, 60});
     {
         test::BrowserDriver browser(*varo);
         browser.NewClass("Item");

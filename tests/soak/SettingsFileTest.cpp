@@ -8,6 +8,7 @@
 #include "platform/win/Paths.h"
 #include "tests/journeys/VaroDriver.h"
 #include "tests/soak/Mutations.h"
+#include "tests/soak/ShopScene.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Watchdog.h"
 
@@ -55,10 +56,7 @@ std::string Damage(const std::string& good, std::mt19937_64& random) {
 TEST(SettingsFile, VaroWorksWithADamagedVaroIni) {
     {
         test::VaroDriver varo;
-        varo.NewApplication("Shop");
-        varo.NewScene("Shop", "Hall");
-        varo.PlaceObject({40, 40}, "Button", "Go");
-        varo.Save();
+        soak::MakeShop(varo);
         EXPECT_EQ(varo.Exit(), 0u);
     }
     ShowEverything(win::ProgramFolder() + "Missing.SDT");
