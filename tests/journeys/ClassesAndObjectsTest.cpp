@@ -50,16 +50,21 @@ void AddBuiltClass(BrowserDriver& browser, const std::string& name) {
     browser.Build();
 }
 
+// A new class with a subclass, which is left selected.
+void NewSubclass(BrowserDriver& browser, const char* superclass, const char* subclass) {
+    browser.NewClass(superclass);
+    browser.Pick({"File", "New", "Subclass"});
+    EnterLabel(browser.ClassTree(), subclass);
+    EXPECT_BECOMES(TreeSelection(browser.ClassTree()), (Texts{superclass, subclass}));
+}
+
 }  // namespace
 
 TEST(ClassesAndObjects, ABuiltSubclassGetsAnObjectThatIsThereAfterARestart) {
     {
         VaroDriver varo;
         BrowserDriver browser(varo);
-        browser.NewClass("Vehicle");
-        browser.Pick({"File", "New", "Subclass"});
-        EnterLabel(browser.ClassTree(), "Bicycle");
-        EXPECT_BECOMES(TreeSelection(browser.ClassTree()), (Texts{"Vehicle", "Bicycle"}));
+        NewSubclass(browser, "Vehicle", "Bicycle");
 
         InspectorDriver definition = browser.InspectClass();
         definition.AddProperty("Wheels", "systemCF", "Integer");
@@ -130,9 +135,7 @@ TEST(ClassesAndObjects, AMethodAndAPropertyArePastedOntoAnotherClassAfterTheirWi
 TEST(ClassesAndObjects, ASubclassCopiedWithInheritanceBringsItsSuperclassesToAnotherFamily) {
     VaroDriver varo;
     BrowserDriver users(varo);
-    users.NewClass("Vehicle");
-    users.Pick({"File", "New", "Subclass"});
-    EnterLabel(users.ClassTree(), "Bicycle");
+    NewSubclass(users, "Vehicle", "Bicycle");
     BrowserDriver media(varo, "mediaCF");
     Place(users.Window(), {0, 0, 620, 700});
     Place(media.Window(), {640, 0, 1260, 700});
