@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
+#include "tests/soak/probe/LiveObjectProbe.h"
 #include "tests/support/Desktop.h"
 
 namespace soak {
@@ -60,6 +62,19 @@ BOOL CALLBACK CountTop(HWND window, LPARAM counting) {
     return TRUE;
 }
 
+size_t LiveObjectsOf(HWND window) {
+    static const HMODULE probe = win::LoadProgramLibrary("liveprobe.dll");
+    const SharedProbedObjects shared;
+    shared.Get() = {};
+    const win::Unique<HHOOK, ::UnhookWindowsHookEx> hook(::SetWindowsHookExA(
+        WH_CALLWNDPROC, win::FindExport<std::remove_pointer_t<HOOKPROC>>(probe, "LiveObjectProbeHook"), probe,
+        ::GetWindowThreadProcessId(window, nullptr)));
+    if (!hook) test::Abort("Cannot hook the thread of the window");
+    ::SendMessageA(window, ::RegisterWindowMessageA(kLiveObjectProbeMessage), 0, 0);
+    if (shared.Get().busyBlocks == 0) test::Abort("The probe found no heap block");
+    return shared.Get().liveObjects;
+}
+
 }  // namespace
 
 DWORD ProcessOf(HWND window) {
@@ -68,16 +83,18 @@ DWORD ProcessOf(HWND window) {
     return id;
 }
 
-Counts CountsOf(DWORD processId) {
+Counts CountsOf(HWND window) {
+    const DWORD processId = ProcessOf(window);
     const win::UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     if (!process) test::Abort("Cannot look into process " + std::to_string(processId));
     WindowCount windows{processId};
     EnumWindows(CountTop, reinterpret_cast<LPARAM>(&windows));
-    return {windows.count, GdiObjectsOf(process.Get())};
+    return {windows.count, GdiObjectsOf(process.Get()), LiveObjectsOf(window)};
 }
 
 std::string Describe(const Counts& counts) {
-    return std::to_string(counts.windows) + " windows and " + std::to_string(counts.gdiObjects) + " GDI objects";
+    return std::to_string(counts.windows) + " windows, " + std::to_string(counts.gdiObjects) + " GDI objects and " +
+           std::to_string(counts.liveObjects) + " live database objects";
 }
 
 }  // namespace soak

@@ -1,4 +1,4 @@
-// What another process holds of the system's objects, read from outside it.
+// What another process holds of the system's objects and of the database's, read from outside it.
 #pragma once
 
 #include <windows.h>
@@ -8,15 +8,16 @@
 namespace soak {
 
 struct Counts {
-    size_t windows = 0;     // top-level and child windows of its threads
-    size_t gdiObjects = 0;  // in its GDI handle table
-    size_t privateKilobytes = 0;
+    size_t windows = 0;      // top-level and child windows of its threads
+    size_t gdiObjects = 0;   // in its GDI handle table
+    size_t liveObjects = 0;  // of the database
 
-    bool operator==(const Counts& other) const { return windows == other.windows && gdiObjects == other.gdiObjects; }
+    bool operator==(const Counts& other) const = default;
 };
 
 DWORD ProcessOf(HWND window);
-Counts CountsOf(DWORD processId);
+// Of the process of `window`, whose thread counts the live database objects.
+Counts CountsOf(HWND window);
 std::string Describe(const Counts& counts);
 
 }  // namespace soak

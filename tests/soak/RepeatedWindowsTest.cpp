@@ -27,14 +27,15 @@ void OpenAndClose(test::VaroDriver& varo) {
     varo.Close();
 }
 
-// The counts once they hold still, so that a paint or a timer that is busy with a few objects does not count.
-soak::Counts SettledCounts(DWORD process) {
+// The counts once they hold still, so that a paint, a timer or a database job that is busy with a few objects does not
+// count.
+soak::Counts SettledCounts(HWND manager) {
     constexpr int kQuietSamples = 20;
-    soak::Counts last = soak::CountsOf(process);
+    soak::Counts last = soak::CountsOf(manager);
     int same = 0;
     (void)test::WaitUntil([&] {
-        const soak::Counts now = soak::CountsOf(process);
-        same = now.windows == last.windows && now.gdiObjects == last.gdiObjects ? same + 1 : 0;
+        const soak::Counts now = soak::CountsOf(manager);
+        same = now == last ? same + 1 : 0;
         last = now;
         return same >= kQuietSamples;
     });
@@ -52,26 +53,28 @@ TEST(RepeatedWindows, OpeningAndClosingLeavesTheCountsAsTheyWere) {
         browser.NewClass("Item");
         test::CloseTopWindow(browser.Window());
     }
-    const DWORD process = soak::ProcessOf(varo.Manager());
     OpenAndClose(varo);
-    const soak::Counts first = SettledCounts(process);
+    const soak::Counts first = SettledCounts(varo.Manager());
     const int rounds = soak::Rounds(kQuickRounds);
     for (int round = 1; round < rounds; ++round) {
         test::AllowTime(kLongestRound);
         OpenAndClose(varo);
     }
     // A close leaves a few GDI objects in use for a moment, so the counts are awaited: a leak never comes back down.
-    soak::Counts last = SettledCounts(process);
+    soak::Counts last = SettledCounts(varo.Manager());
     (void)test::WaitUntil([&] {
-        last = soak::CountsOf(process);
-        return last.windows == first.windows && last.gdiObjects <= first.gdiObjects;
+        last = soak::CountsOf(varo.Manager());
+        return last.windows == first.windows && last.gdiObjects <= first.gdiObjects &&
+               last.liveObjects <= first.liveObjects;
     });
     std::printf("After the first time: %s\nAfter %d times: %s\n", soak::Describe(first).c_str(), rounds,
                 soak::Describe(last).c_str());
     EXPECT_GT(first.gdiObjects, 0u);
+    EXPECT_GT(first.liveObjects, 0u);
     // Caches that the first time fills may shrink later; nothing may grow.
     EXPECT_EQ(last.windows, first.windows) << soak::Describe(first) << " became " << soak::Describe(last);
     EXPECT_LE(last.gdiObjects, first.gdiObjects) << soak::Describe(first) << " became " << soak::Describe(last);
+    EXPECT_LE(last.liveObjects, first.liveObjects) << soak::Describe(first) << " became " << soak::Describe(last);
     EXPECT_EQ(varo.Exit(), 0u);
 }
 
