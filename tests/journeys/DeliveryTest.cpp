@@ -62,7 +62,7 @@ TEST_F(Delivery, AWrittenExecutableStartsThePlayerOnItsScene) {
     {
         const ExpectedBox compile(IDYES), temporaryClose, done;
         const ExpectedDialog asking("Create Distribution Executable", [&](HWND dialog) {
-            EXPECT_EQ(win::ItemText(dialog, IDC_EXE_PATH), win::ToLower(win::ProgramFolder()) + "Museum.exe");
+            EXPECT_EQ(win::ItemText(dialog, IDC_EXE_PATH), win::ToLower(ProductFolder()) + "Museum.exe");
             SetText(dialog, IDC_EXE_PATH, executable);
             Click(Centre(ScreenRect(Control(dialog, IDC_EXE_PROVIDE_ICON))));
             const std::string icon =
@@ -82,7 +82,7 @@ TEST_F(Delivery, AWrittenExecutableStartsThePlayerOnItsScene) {
     EXPECT_EQ(m_varo.OpenSceneName(), "Lobby");
     EXPECT_EQ(m_varo.Exit(), 0u);
 
-    const std::string besideThePlayer = win::ProgramFolder() + "Kiosk.exe";
+    const std::string besideThePlayer = ProductFolder() + "Kiosk.exe";
     ASSERT_TRUE(win::CopyWholeFile(executable, besideThePlayer));
     Program kiosk(besideThePlayer);
     const HWND player = WaitForWindow("VARO Player - Lobby");

@@ -222,7 +222,7 @@ std::string CreateDistributionExecutable(VaroDriver& varo) {
     });
     varo.Pick({"Tools", "Create Distribution Executable..."});
     EXPECT_EQ(done.Text(), "The create executable operation was successfully completed.");
-    return win::ProgramFolder() + kApplication + ".exe";
+    return ProductFolder() + kApplication + ".exe";
 }
 
 // Plays the executable's first page, and gives what it showed.

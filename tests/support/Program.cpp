@@ -5,6 +5,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/Wait.h"
 
 namespace test {
@@ -26,8 +27,7 @@ DWORD ExitCodeOf(HANDLE process) {
 }  // namespace
 
 Program::Program(const std::string& file, const std::string& arguments)
-    : m_job(::CreateJobObjectA(nullptr, nullptr)),
-      m_file(win::FolderOf(file).empty() ? win::ProgramFolder() + file : file) {
+    : m_job(::CreateJobObjectA(nullptr, nullptr)), m_file(win::FolderOf(file).empty() ? ProductFolder() + file : file) {
     std::string commandLine = '"' + m_file + '"' + (arguments.empty() ? "" : " " + arguments);
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};

@@ -47,10 +47,15 @@ std::string Environment(const char* name) {
     return value;
 }
 
+std::string ProductFolder() {
+    const std::string folder = Environment("VARO_PROGRAMS");
+    return folder.empty() ? win::ProgramFolder() : win::JoinPath(folder, "");
+}
+
 void ResetSandbox() {
     ::SetCurrentDirectoryA(win::ProgramFolder().c_str());
     for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) ::SHDeleteKeyA(root, win::kProductKeyPath);
-    ::DeleteFileA((win::ProgramFolder() + "Varo.ini").c_str());
+    ::DeleteFileA((ProductFolder() + "Varo.ini").c_str());
     win::RemoveFolder(win::UserDataFolder());
     win::RemoveFolder(win::TemporaryFolder() + "Varo");
     win::RemoveFolder(TempPath());

@@ -22,6 +22,10 @@ std::string SourcePath(std::string_view path);
 // Empty when the variable is not set.
 std::string Environment(const char* name);
 
+// Where the programs under test lie, ending in a backslash: the folder that VARO_PROGRAMS names, such as an unpacked
+// package, and otherwise the test program's own.
+std::string ProductFolder();
+
 // Removes what the last test left, and makes a new TempPath.
 void ResetSandbox();
 
