@@ -31,13 +31,16 @@ struct FileTimes {
     double load;
 };
 
+// Each run saves or loads as many objects as the largest page has, so that small pages are timed as steadily.
 FileTimes TimePageFile(int objects) {
     constexpr int kRuns = 7;
+    constexpr int kLargestPage = 10000;
+    const int repeats = kLargestPage / objects;
     test::Stage stage;
     AddTexts(stage, objects);
     const std::string page = test::TempPath("Page.SDT");
-    return {bench::Milliseconds([&] { EXPECT_TRUE(stage.Save(page)); }, kRuns),
-            bench::Milliseconds([&] { EXPECT_TRUE(stage.Load(page)); }, kRuns)};
+    return {bench::MillisecondsEach([&] { EXPECT_TRUE(stage.Save(page)); }, repeats, kRuns),
+            bench::MillisecondsEach([&] { EXPECT_TRUE(stage.Load(page)); }, repeats, kRuns)};
 }
 
 }  // namespace

@@ -57,6 +57,15 @@ double Milliseconds(const std::function<void()>& work, int runs) {
     return shortest;
 }
 
+double MillisecondsEach(const std::function<void()>& work, int repeats, int runs) {
+    return Milliseconds(
+               [&] {
+                   for (int i = 0; i < repeats; ++i) work();
+               },
+               runs) /
+           repeats;
+}
+
 void Report(const std::string& figure, double value, double floor, double limit, const char* unit) {
     const double ratio = value / floor;
     table->Add(win::Format("%-60s %10.2f %-2s %10.2f %-2s %7.2f %6.2f%s\n", figure.c_str(), value, unit, floor, unit,

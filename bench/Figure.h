@@ -9,6 +9,9 @@ namespace bench {
 
 // The shortest of several runs.
 double Milliseconds(const std::function<void()>& work, int runs = 1);
+// The same for work that is done `repeats` times in a row in each run, per time. A floor far under a millisecond
+// is mostly the timer and the scheduler; done as often as its figure is large, it weighs the same work.
+double MillisecondsEach(const std::function<void()>& work, int repeats, int runs);
 
 // A row whose `value` should be at most `limit` times `floor`. For a fixed budget, that is the floor, with limit 1.
 void Report(const std::string& figure, double value, double floor, double limit, const char* unit = "ms");
