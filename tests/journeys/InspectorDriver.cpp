@@ -37,30 +37,45 @@ void InspectorDriver::Close() {
     CloseTopWindow(m_window);
 }
 
-Texts InspectorDriver::PathOf(const std::string& property) const {
+Texts InspectorDriver::PathOf(const std::string& property, const Texts& groups) const {
     const HWND tree = Tree();
-    Texts path;
-    const auto find = [&] {
-        const HTREEITEM top = TreeView_GetRoot(tree);
-        for (const std::string& label : TreeTexts(tree, top)) {
-            if (label.starts_with(property + kAfterName)) path = {TreeItemText(tree, top), label};
-        }
-        return !path.empty();
+    Texts path{TreeItemText(tree, TreeView_GetRoot(tree))};
+    // The label under the item at `path` that starts with `start`.
+    const auto labelUnder = [&](const std::string& start) {
+        std::string found;
+        Require(
+            [&] {
+                for (const std::string& label : TreeTexts(tree, TreeItem(tree, path))) {
+                    if (label.starts_with(start)) found = label;
+                }
+                return !found.empty();
+            },
+            "the item " + start);
+        return found;
     };
-    Require(find, "the property " + property);
+    for (const std::string& group : groups) {
+        path.push_back(labelUnder(group));
+        const HTREEITEM item = TreeItem(tree, path);
+        if (TreeView_GetItemState(tree, item, TVIS_EXPANDED) & TVIS_EXPANDED) continue;
+        Activate(m_window);
+        DoubleClick(TreeItemPoint(tree, path));
+        Require([&] { return TreeView_GetItemState(tree, item, TVIS_EXPANDED) & TVIS_EXPANDED; },
+                "the open group " + group);
+    }
+    path.push_back(labelUnder(property + kAfterName));
     return path;
 }
 
-std::string InspectorDriver::Shown(const std::string& property) const {
-    return PathOf(property).back().substr(property.size() + kAfterName.size());
+std::string InspectorDriver::Shown(const std::string& property, const Texts& groups) const {
+    return PathOf(property, groups).back().substr(property.size() + kAfterName.size());
 }
 
 POINT InspectorDriver::PointOn(const std::string& property) const {
     return TreeItemPoint(Tree(), PathOf(property));
 }
 
-void InspectorDriver::Select(const std::string& property) {
-    SelectInTree(Tree(), PathOf(property));
+void InspectorDriver::Select(const std::string& property, const Texts& groups) {
+    SelectInTree(Tree(), PathOf(property, groups));
 }
 
 void InspectorDriver::AddProperty(const std::string& name, const std::string& family, const std::string& type,
@@ -90,18 +105,18 @@ void InspectorDriver::AddProperty(const std::string& name, const std::string& fa
     Require([&] { return Shown(name) == shown; }, "the type of " + name);
 }
 
-void InspectorDriver::SetValue(const std::string& property, const std::string& text) {
-    Select(property);
+void InspectorDriver::SetValue(const std::string& property, const std::string& text, const Texts& groups) {
+    Select(property, groups);
     std::vector<HWND> fields;
     Require(
         [&] {
             return (fields = Descendants(m_window, WC_EDIT)).size() == 1 &&
-                   win::WindowText(fields[0]) == Shown(property);
+                   win::WindowText(fields[0]) == Shown(property, groups);
         },
         "the editor of " + property);
     TypeInto(fields[0], text);
     PressKey(VK_RETURN);
-    Require([&] { return Shown(property) == text; }, "the value " + text);
+    Require([&] { return Shown(property, groups) == text; }, "the value " + text);
 }
 
 void InspectorDriver::DropFileOn(const std::string& property, const std::string& path) {

@@ -15,20 +15,22 @@ public:
     void Close();
 
     // What the item of a property says after its name: a class's has the type there, and an instance's the value.
-    std::string Shown(const std::string& property) const;
+    // `groups` lead from the top item to a property further down, each the start of a label, and are opened in turn:
+    // {"Widget Properties", "Button"} for a scene item's caption.
+    std::string Shown(const std::string& property, const Texts& groups = {}) const;
     POINT PointOn(const std::string& property) const;
-    void Select(const std::string& property);
+    void Select(const std::string& property, const Texts& groups = {});
 
     // For a class.
     void AddProperty(const std::string& name, const std::string& family, const std::string& type,
                      bool collection = false);
 
-    // For an instance.
-    void SetValue(const std::string& property, const std::string& text);
+    // For an instance or a scene item.
+    void SetValue(const std::string& property, const std::string& text, const Texts& groups = {});
     void DropFileOn(const std::string& property, const std::string& path);
 
 private:
-    Texts PathOf(const std::string& property) const;
+    Texts PathOf(const std::string& property, const Texts& groups = {}) const;
 
     HWND m_window;
 };

@@ -43,8 +43,12 @@ constexpr POINT kStageCorner{625, 0};
 constexpr RECT kBrowserPlace{0, 560, 620, 1000};
 constexpr RECT kInspectorPlace{640, 560, 1240, 1000};
 constexpr POINT kInstanceDrop{60, 60};
-constexpr POINT kButtonPoint{420, 380};
-constexpr POINT kOnButton{kButtonPoint.x + 10, kButtonPoint.y + 10};
+constexpr POINT kOnDroppedInstance{kInstanceDrop.x + 5, kInstanceDrop.y + 5};
+// A new object from the stage's menu lies at the centre of the stage, which is 640 by 480.
+constexpr POINT kOnButton{320, 240};
+constexpr char kCaption[] = "Onward!";
+constexpr char kRenamed[] = "Golden Vase";
+constexpr char kWidgetGroup[] = "Widget Properties : ";
 
 // Announces a step of the tour on the test's output.
 void Announce(int number, const char* what) {
@@ -106,6 +110,20 @@ std::optional<std::pair<LONG, LONG>> RowsThatDiffer(const Pixels& one, const Pix
         rows = rows ? std::pair(rows->first, row) : std::pair(row, row);
     }
     return rows;
+}
+
+InspectorDriver InspectSceneItem(VaroDriver& varo, POINT point) {
+    InspectorDriver inspector([&] { varo.PickOnStage(point, {"Scene Item", "Properties..."}); });
+    Place(inspector.Window(), kInspectorPlace);
+    return inspector;
+}
+
+void RenameTheButton(VaroDriver& varo) {
+    InspectorDriver button = InspectSceneItem(varo, kOnButton);
+    EXPECT_EQ(button.Shown("Name", {kWidgetGroup, "ID"}), "Onward");
+    button.SetValue("Caption", kCaption, {kWidgetGroup, "Button"});
+    Screenshot("tour-button-properties", button.Window());
+    button.Close();
 }
 
 void MakeTheClassAndItsObjects(BrowserDriver& browser) {
@@ -195,11 +213,21 @@ void MakeTheScenes(VaroDriver& varo, BrowserDriver& browser) {
     // With Ctrl and Shift held the stage refuses the drop.
     const POINT vase = ListItemPoint(browser.Objects(), "Vase");
     varo.DragToStageHolding(vase, kInstanceDrop, {VK_CONTROL, VK_SHIFT});
+    EXPECT_EQ(varo.SceneItems(), Texts{"Default_Background"});
+    EXPECT_FALSE(varo.HasUnsavedChanges());
     varo.DragToStage(vase, kInstanceDrop);
     EXPECT_EQ(varo.SceneItems(), (Texts{"Default_Background", "Quillon_Picture", "Quillon"}));
     Screenshot("tour-instance-on-stage");
+    {
+        InspectorDriver dropped = InspectSceneItem(varo, kOnDroppedInstance);
+        EXPECT_EQ(dropped.Shown("Name", {kWidgetGroup, "ID"}), "Quillon");
+        EXPECT_EQ(dropped.Shown("X", {kWidgetGroup, "Position"}), std::to_string(kInstanceDrop.x));
+        EXPECT_EQ(dropped.Shown("Y", {kWidgetGroup, "Position"}), std::to_string(kInstanceDrop.y));
+        dropped.Close();
+    }
 
-    varo.PlaceObject(kButtonPoint, "Button", "Onward");
+    varo.PlaceObject(kOnButton, "Button", "Onward");
+    RenameTheButton(varo);
     varo.AddBehavior(kOnButton, "Click", "Go To Scene", kSecondScene);
     Screenshot("tour-3-stage");
 
@@ -270,6 +298,18 @@ TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
     BrowserDriver browser(varo);
     browser.SelectClass({kClass});
     EXPECT_BECOMES(ListTexts(browser.Objects()), (Texts{"Vase", "Bowl", "Cup"}));
+    for (const Exhibit& exhibit : kExhibits) {
+        InspectorDriver object = browser.InspectObject(exhibit.name);
+        EXPECT_EQ(object.Shown("Name"), exhibit.name);
+        EXPECT_EQ(object.Shown("Price"), exhibit.price);
+        EXPECT_EQ(object.Shown("Picture") == "NIL", !exhibit.withPicture) << object.Shown("Picture");
+        object.Close();
+    }
+    {
+        InspectorDriver button = InspectSceneItem(varo, kOnButton);
+        EXPECT_EQ(button.Shown("Caption", {kWidgetGroup, "Button"}), kCaption);
+        button.Close();
+    }
     EXPECT_BECOMES(ListTexts(browser.Queries()), Texts{"Cheap"});
     const HWND methods = browser.Methods();
     EXPECT_EQ(TreeTexts(methods, TreeItem(methods, {"Instance Methods"})), Texts{"Label"});
@@ -282,7 +322,7 @@ TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
     Announce(5, "the executable plays the instance's new name and its picture, and a click goes on");
     {
         InspectorDriver vase = browser.InspectObject("Vase");
-        vase.SetValue("Name", "Golden Vase");
+        vase.SetValue("Name", kRenamed);
         vase.Close();
     }
     // Only the name above the picture has changed.
