@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -253,6 +256,56 @@ std::string CreateDistributionExecutable(VaroDriver& varo) {
     return ProductFolder() + kApplication + ".exe";
 }
 
+// The files of the folder whose names start so.
+Texts FilesStarting(const std::string& folder, const std::string& start) {
+    Texts names;
+    WIN32_FIND_DATAA found;
+    const HANDLE search = ::FindFirstFileA((folder + start + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        names.push_back(found.cFileName);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+// Opens the picture for editing from the inspector, turns it upside down in its file as a paint program would, and
+// lets Varo take it back. Gives the file.
+std::string EditThePictureOutside(BrowserDriver& browser) {
+    InspectorDriver vase = browser.InspectObject(kRenamed);
+    std::string file = vase.Shown("Picture");
+    std::ranges::replace(file, ':', '_');
+    Activate(vase.Window());
+    Click(vase.PointOn("Picture"), MouseButton::Right);
+    PickPopup({"Edit..."});
+    Texts written;
+    Require([&] { return !(written = FilesStarting(CacheFolder(), file)).empty(); }, "the file to edit");
+    const std::string path = win::JoinPath(CacheFolder(), written.front());
+
+    std::string bytes = FileContent(path);
+    constexpr size_t kHeightAt = sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biHeight);
+    LONG height = 0;
+    std::memcpy(&height, bytes.data() + kHeightAt, sizeof height);
+    height = -height;
+    std::memcpy(bytes.data() + kHeightAt, &height, sizeof height);
+    EXPECT_TRUE(win::WriteWholeFile(path, bytes));
+    // File times are compared to the second.
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::hours(1));
+
+    // Varo looks at the files when it becomes the active program again.
+    const ExpectedBox takeItBack(IDYES);
+    {
+        const win::UniqueWindow elsewhere(::CreateWindowA("STATIC", "Paint", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                                          nullptr, nullptr, nullptr, nullptr));
+        Activate(elsewhere.Get());
+    }
+    Activate(vase.Window());
+    EXPECT_EQ(takeItBack.Text(),
+              path + " has been modified externally, do you want to propogate the changes to Quillon?");
+    vase.Close();
+    return path;
+}
+
 // Plays the executable's first page, and gives what it showed.
 Pixels PlayFirstPage(const std::string& executable, const char* screenshot) {
     Program stub(executable);
@@ -340,5 +393,11 @@ TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
     Screenshot("tour-5-second-scene");
     PressKey(VK_F4, {VK_MENU});
     WaitUntilGone(player);
+
+    Announce(6, "a picture edited outside Varo and taken back plays, and the edited file goes at the exit");
+    const std::string edited = EditThePictureOutside(browser);
     EXPECT_EQ(varo.Exit(), 0u);
+    EXPECT_FALSE(win::IsFile(edited));
+    const Pixels flipped = PlayFirstPage(executable, "tour-6-playing");
+    EXPECT_LT(flipped.FirstRowWith(kBlue), flipped.FirstRowWith(kRed));
 }
