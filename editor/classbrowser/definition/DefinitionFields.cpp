@@ -3,9 +3,15 @@
 #include <string_view>
 #include <tuple>
 
+#include "editor/foundation/FoundationIds.h"
+#include "editor/foundation/Texts.h"
 #include "platform/database/DbSchema.h"
 
 namespace {
+
+std::string NilText() {
+    return LoadText(IDS_NIL_VALUE).Str();
+}
 
 constexpr char kQuote = '"';
 constexpr int kDefaultStringLength = 0x10000;
@@ -88,7 +94,7 @@ void DefinitionFields::SetClass(const CString& chosen) {
 void DefinitionFields::SplitMembers() {
     members.clear();
     std::string_view text = valueText.Str();
-    if (text.empty() || text == kNilText || text == kEmptyCollectionText || text == "{}") return;
+    if (text.empty() || text == NilText() || text == kEmptyCollectionText || text == "{}") return;
     if (!IsEnclosed(text, '{', '}')) return members.push_back(valueText);
 
     const bool quoted = GetType() == DbType::String;
@@ -102,7 +108,7 @@ void DefinitionFields::SplitMembers() {
 }
 
 CString DefinitionFields::GetValueToWrite() const {
-    if (!hasValue) return kNilText;
+    if (!hasValue) return NilText();
     if (collection && !unique) return JoinMembers(members, GetType());
     return GetType() == DbType::String ? QuoteString(valueText.Str()) : valueText.Str();
 }
@@ -143,7 +149,7 @@ DefinitionFields ReadDefinition(PropertyInfo& property, bool inherited) {
     fields.length = fields.precision = property.GetSize();
     fields.scale = property.GetScale();
     fields.valueText = property.defaultValue();
-    fields.hasValue = fields.valueText != kNilText;
+    fields.hasValue = fields.valueText.Str() != NilText();
     if (fields.collection) fields.SplitMembers();
     return fields;
 }

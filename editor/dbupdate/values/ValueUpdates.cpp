@@ -6,6 +6,8 @@
 #include "editor/dbupdate/UpdateProtocol.h"
 #include "editor/dbupdate/UpdateSteps.h"
 #include "editor/dbupdate/definitions/DefaultDisplay.h"
+#include "editor/foundation/FoundationIds.h"
+#include "editor/foundation/Texts.h"
 #include "editor/foundation/shared/MediaFiles.h"
 #include "editor/foundation/shared/ObjectChecks.h"
 #include "editor/foundation/views/BaseTree.h"
@@ -188,5 +190,6 @@ bool DeleteCollectionValue(BaseTree& tree, ODBBaseClassPtr parentObject, ODBBase
     if (parentObject.Kind() == ObjectKind::Property && parentObject->IsCollection()) {
         return IsUpdateConfirmed(IDS_CONFIRM_DELETE_MEMBER) && Reported(property->DeleteFromSet(), property);
     }
-    return IsUpdateConfirmed(IDS_CONFIRM_RESET_REFERENCE) && Reported(property->SetValueAsString(kNilText), property);
+    return IsUpdateConfirmed(IDS_CONFIRM_RESET_REFERENCE) &&
+           Reported(property->SetValueAsString(LoadText(IDS_NIL_VALUE)), property);
 }
