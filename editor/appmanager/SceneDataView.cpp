@@ -1,6 +1,7 @@
 #include "editor/appmanager/SceneDataView.h"
 
 #include "editor/appmanager/AppManagerIds.h"
+#include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/Texts.h"
 #include "editor/foundation/app/EditorApp.h"
 #include "platform/classlib/dialogs/DataExchange.h"
@@ -36,6 +37,10 @@ void FocusDialogControl(HWND control) {
     ::SetFocus(control);
 }
 
+bool IsButton(HWND control) {
+    return win::EqualsNoCase(win::WindowClassName(control), LoadText(IDS_BUTTON_WINDOW_CLASS).GetString());
+}
+
 bool HandleFieldKey(HWND control, WPARAM key) {
     const HWND form = ::GetParent(control);
     const int id = ::GetDlgCtrlID(control);
@@ -47,7 +52,7 @@ bool HandleFieldKey(HWND control, WPARAM key) {
     HWND next = nullptr;
     if (key == VK_TAB) {
         next = ::GetNextDlgTabItem(form, control, ::GetKeyState(VK_SHIFT) < 0);
-    } else if (key >= VK_LEFT && key <= VK_DOWN && ::SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) {
+    } else if (key >= VK_LEFT && key <= VK_DOWN && IsButton(control)) {
         next = ::GetNextDlgGroupItem(form, control, key == VK_LEFT || key == VK_UP);
     }
     if (next) FocusDialogControl(next);
