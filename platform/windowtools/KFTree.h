@@ -99,7 +99,6 @@ public:
     void SetText(int index, int column, std::string_view text);
     // Whatever the data points at stays the caller's.
     LPARAM GetItemData(int index) const;
-    void SetItemData(int index, LPARAM data);
     // The first item with that data, or -1.
     int FindItemData(LPARAM data) const;
 

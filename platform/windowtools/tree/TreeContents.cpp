@@ -62,10 +62,6 @@ LPARAM KFTree::GetItemData(int index) const {
     return m_items.Contains(index) ? m_items[index].data : 0;
 }
 
-void KFTree::SetItemData(int index, LPARAM data) {
-    if (m_items.Contains(index)) m_items[index].data = data;
-}
-
 int KFTree::FindItemData(LPARAM data) const {
     for (int i = 0; i < GetCount(); ++i) {
         if (m_items[i].data == data) return i;
