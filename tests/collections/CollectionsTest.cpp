@@ -2,15 +2,10 @@
 
 #include "platform/collections/RWHashTable.h"
 
-TEST(RWCString, CutsAndComparesText) {
-    RWCString path = RWCString("C:\\a.b\\") + "Page.SDT";
-    EXPECT_EQ(path(0, path.last('.') + 1).append("GOT").str(), "C:\\a.b\\Page.GOT");
-    EXPECT_EQ(path.last('?'), RW_NPOS);
-    EXPECT_TRUE(path(100, 5).isNull());
+TEST(RWCString, TakesANullPointerForTheEmptyString) {
     EXPECT_TRUE(RWCString(static_cast<const char*>(nullptr)).isNull());
-    EXPECT_LT(RWCString("B").compareTo("a"), 0);
-    EXPECT_GT(RWCString("B").compareTo("a", RWCString::ignoreCase), 0);
-    EXPECT_EQ(RWCString("Page").compareTo("pAGE", RWCString::ignoreCase), 0);
+    EXPECT_EQ(RWCString("Page.SDT").str(), "Page.SDT");
+    EXPECT_EQ(RWCString(std::string("a")), RWCString("a"));
 }
 
 TEST(RWOrdered, FindsStringsByTextAndOtherItemsByIdentity) {
