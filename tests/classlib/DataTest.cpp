@@ -12,15 +12,13 @@ TEST(String, FormatsFromTheStringTableEvenWithItselfAndSurplusArguments) {
     CString text = "Ada";
     text.Format(IDS_GREETING, text, std::string(300, 'x'), 3);
     EXPECT_EQ(text, "Hello, Ada and " + CString('x', 300));
-    EXPECT_FALSE(text.LoadString(IDD_FORM));
-    EXPECT_EQ(text, "");
+    EXPECT_EQ(CString::FromResource(IDD_FORM), "");
 }
 
 TEST(String, CutsWhatLiesOutsideIt) {
     const CString text = "abc";
     const std::pair<CString, const char*> cases[] = {
-        {text.Left(-1), ""},    {text.Left(9), "abc"}, {text.Right(2), "bc"},
-        {text.Right(9), "abc"}, {text.Mid(9), ""},     {text.Mid(1, 9), "bc"},
+        {text.Left(-1), ""}, {text.Left(9), "abc"}, {text.Mid(9), ""}, {text.Mid(1, 9), "bc"}, {text.Mid(-1), "abc"},
     };
     for (const auto& [cut, expected] : cases) EXPECT_EQ(cut, expected);
 }

@@ -19,11 +19,6 @@ CString CString::FromResource(UINT id) {
     return text.empty() ? win::ResourceString(win::ThisModule(), id) : text;
 }
 
-BOOL CString::LoadString(UINT id) {
-    *this = FromResource(id);
-    return !IsEmpty();
-}
-
 std::string CString::Print(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
@@ -34,10 +29,6 @@ std::string CString::Print(const char* format, ...) {
 
 CString CString::Left(int count) const {
     return Mid(0, count);
-}
-
-CString CString::Right(int count) const {
-    return Mid(GetLength() - std::clamp(count, 0, GetLength()));
 }
 
 CString CString::Mid(int first, int count) const {

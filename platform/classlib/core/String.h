@@ -20,7 +20,6 @@ public:
 
     // The string of that id in the current module's string table; empty when there is none.
     static CString FromResource(UINT id);
-    BOOL LoadString(UINT id);
 
     // printf-style. Strings may be passed as they are, this one included; surplus arguments are ignored.
     template <class... Arguments>
@@ -42,7 +41,6 @@ public:
 
     // Positions and counts beyond the text are cut to fit.
     CString Left(int count) const;
-    CString Right(int count) const;
     CString Mid(int first) const { return Mid(first, GetLength()); }
     CString Mid(int first, int count) const;
 
