@@ -71,12 +71,6 @@ BOOL CFile::GetStatus(const char* path, CFileStatus& status) {
     return TRUE;
 }
 
-void CFile::Remove(const char* path) {
-    if (::DeleteFile(path)) return;
-    const DWORD error = ::GetLastError();
-    throw CFileException(error, path);
-}
-
 BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
     CFile::Close();
     m_path = win::FullPath(path);

@@ -51,7 +51,6 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     static BOOL GetStatus(const char* path, CFileStatus& status);
-    static void Remove(const char* path);
 
     BOOL Open(const char* path, UINT flags, CFileException* error = nullptr);
     virtual void Close();
