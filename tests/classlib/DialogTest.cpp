@@ -24,7 +24,6 @@ public:
     int m_flag = BST_CHECKED;
     int m_radio = -1;
     int m_choiceIndex = -1;
-    CString m_choice = "none of them";
 
 private:
     void DoDataExchange(CDataExchange* exchange) override {
@@ -32,11 +31,9 @@ private:
         if (m_combo.GetCount() == 0) m_combo.AddString("Red");
         DDX_Text(exchange, IDC_NAME, m_name);
         DDX_Text(exchange, IDC_COUNT, m_count);
-        DDV_MinMaxInt(exchange, m_count, -1, 99);
         DDX_Check(exchange, IDC_FLAG, m_flag);
         DDX_Radio(exchange, IDC_FIRST_RADIO, m_radio);
         DDX_CBIndex(exchange, IDC_CHOICE, m_choiceIndex);
-        DDX_CBString(exchange, IDC_CHOICE, m_choice);
     }
     void OnCancel() override { EndDialog(256); }
 
@@ -48,7 +45,7 @@ TEST(Dialog, ExchangesItsFieldsAndCanBeRunAgain) {
     {
         const test::ExpectedDialog untouched("Fields", IDOK);
         EXPECT_EQ(fields.DoModal(), IDOK);
-        EXPECT_EQ(std::tuple(fields.m_radio, fields.m_choiceIndex, fields.m_choice), std::tuple(-1, -1, ""));
+        EXPECT_EQ(std::tuple(fields.m_radio, fields.m_choiceIndex), std::tuple(-1, -1));
     }
     const test::ExpectedDialog edited("Fields", [](HWND dialog) {
         EXPECT_EQ(win::ItemText(dialog, IDC_NAME) + win::ItemText(dialog, IDC_COUNT), "Ada3");
@@ -62,7 +59,7 @@ TEST(Dialog, ExchangesItsFieldsAndCanBeRunAgain) {
     });
     EXPECT_EQ(fields.DoModal(), IDOK);
     EXPECT_EQ(std::tuple(fields.m_name, fields.m_count, fields.m_flag), std::tuple("Grace", -1, 0));
-    EXPECT_EQ(std::tuple(fields.m_radio, fields.m_choiceIndex, fields.m_choice), std::tuple(1, 0, "Red"));
+    EXPECT_EQ(std::tuple(fields.m_radio, fields.m_choiceIndex), std::tuple(1, 0));
 }
 
 TEST(Dialog, RefusesABadNumberAndPointsAtIt) {
@@ -76,7 +73,6 @@ TEST(Dialog, RefusesABadNumberAndPointsAtIt) {
         {"", "Please enter a whole number."},
         {"12x", "Please enter a whole number."},
         {"99999999999", "Please enter a whole number."},
-        {"100", "Please enter a whole number from -1 to 99."},
     };
     for (const auto& c : cases) {
         const test::ExpectedBox box;

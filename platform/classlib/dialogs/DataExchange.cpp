@@ -38,10 +38,6 @@ HWND NextInGroup(HWND control) {
     return next && !(::GetWindowLong(next, GWL_STYLE) & WS_GROUP) ? next : nullptr;
 }
 
-bool IsDropDownList(HWND combo) {
-    return (::GetWindowLong(combo, GWL_STYLE) & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST;
-}
-
 }  // namespace
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
@@ -89,10 +85,6 @@ void DDX_Text(CDataExchange* exchange, int id, int& value) {
     ExchangeInteger(exchange, id, value, AFX_IDP_ENTER_INTEGER);
 }
 
-void DDX_Text(CDataExchange* exchange, int id, UINT& value) {
-    ExchangeInteger(exchange, id, value, AFX_IDP_ENTER_UNSIGNED);
-}
-
 void DDX_Check(CDataExchange* exchange, int id, int& value) {
     const HWND button = exchange->PrepareCtrl(id);
     if (exchange->m_bSaveAndValidate) {
@@ -125,26 +117,6 @@ void DDX_CBIndex(CDataExchange* exchange, int id, int& index) {
     }
 }
 
-void DDX_CBString(CDataExchange* exchange, int id, CString& value) {
-    const HWND combo = exchange->PrepareCtrl(id);
-    if (exchange->m_bSaveAndValidate) {
-        const bool nothingChosen = IsDropDownList(combo) && ::SendMessage(combo, CB_GETCURSEL, 0, 0) == CB_ERR;
-        value = nothingChosen ? std::string() : win::WindowText(combo);
-        return;
-    }
-    const LRESULT index = ::SendMessage(combo, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(value.GetString()));
-    ::SendMessage(combo, CB_SETCURSEL, index, 0);
-    if (!IsDropDownList(combo)) SetTextIfDifferent(combo, value.Str());
-}
-
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
     if (!control.m_hWnd) control.SubclassWindow(exchange->PrepareCtrl(id));
-}
-
-void DDV_MinMaxInt(CDataExchange* exchange, int value, int minimum, int maximum) {
-    if (!exchange->m_bSaveAndValidate || (minimum <= value && value <= maximum)) return;
-    CString complaint;
-    complaint.Format(AFX_IDP_ENTER_INTEGER_RANGE, minimum, maximum);
-    exchange->m_pDlgWnd->MessageBox(complaint, nullptr, MB_ICONWARNING);
-    exchange->Fail();
 }

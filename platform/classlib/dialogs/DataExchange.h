@@ -25,15 +25,9 @@ private:
 
 void DDX_Text(CDataExchange* exchange, int id, CString& value);
 void DDX_Text(CDataExchange* exchange, int id, int& value);
-void DDX_Text(CDataExchange* exchange, int id, UINT& value);
 void DDX_Check(CDataExchange* exchange, int id, int& value);
 // The index of the checked button in the group that starts with that id; -1 for none.
 void DDX_Radio(CDataExchange* exchange, int id, int& value);
 void DDX_CBIndex(CDataExchange* exchange, int id, int& index);
-// The text of a combo box; empty for a drop-down list without a selection.
-void DDX_CBString(CDataExchange* exchange, int id, CString& value);
 // Makes the object that of the control, at the first exchange.
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
-
-// These check the value of the control that was exchanged last.
-void DDV_MinMaxInt(CDataExchange* exchange, int value, int minimum, int maximum);
