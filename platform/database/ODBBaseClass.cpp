@@ -93,10 +93,6 @@ SmartRef<ObjectDatabase> ODBBaseClass::GetObjectDatabase() {
     return nullptr;
 }
 
-SmartRef<ObjectDatabase> ODBBaseClass::GetObjectDatabase(ErrorMode) {
-    return ThrowIfFailed(GetObjectDatabase());
-}
-
 int ODBBaseClass::GetRequestID() {
     static std::atomic<int> last;
     return ++last;
@@ -114,8 +110,4 @@ const char* const* ODBBaseClass::GetPrimitiveTypeStrings() {
 bool ODBBaseClass::SetNotify(bool on, DbNotifyCallback callback, void* owner, void* item) {
     const auto database = GetObjectDatabase().As<odb::DatabaseImpl>();
     return database && database->Watch(*this, on, {callback, owner, item});
-}
-
-bool ODBBaseClass::SetNotify(ErrorMode, bool on, DbNotifyCallback callback, void* owner, void* item) {
-    return ThrowIfFailed(SetNotify(on, callback, owner, item));
 }

@@ -37,7 +37,6 @@ public:
     static bool IsLiveAddress(const void* address);
 
     virtual SmartRef<ObjectDatabase> GetObjectDatabase();
-    SmartRef<ObjectDatabase> GetObjectDatabase(ErrorMode);
 
     // A fresh number for Invalidate.
     static int GetRequestID();
@@ -47,7 +46,6 @@ public:
     // Registrations are keyed by (callback, owner, item) and keep the object alive. Callbacks run on the thread that
     // opened the database, before the outermost write returns. Off is legal for an unknown key and inside a callback.
     bool SetNotify(bool on, DbNotifyCallback callback, void* owner, void* item);
-    bool SetNotify(ErrorMode, bool on, DbNotifyCallback callback, void* owner, void* item);
 
 protected:
     // Starts with one reference, the creator's.

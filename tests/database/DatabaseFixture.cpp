@@ -58,7 +58,7 @@ Instance DatabaseFixture::Store(const SmartRef<ClassData>& cls,
 }
 
 void DatabaseFixture::Watch(const ODBBaseClassPtr& object, const std::string& label) {
-    object->SetNotify(kThrowOnError, /*on=*/true, &Log, this, &m_labels.emplace_back(label));
+    ThrowIfFailed(object->SetNotify(/*on=*/true, &Log, this, &m_labels.emplace_back(label)));
 }
 
 int __stdcall DatabaseFixture::Log(ODBBaseClass*, DbEvent event, void* owner, void* item, void* data) {
