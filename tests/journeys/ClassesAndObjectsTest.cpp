@@ -1,9 +1,18 @@
 // Classes, their members and their objects, made and copied in the Class Browser and kept in the database.
 #include <gtest/gtest.h>
+#include <shellapi.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 #include "editor/dbupdate/DbUpdateIds.h"
+#include "platform/win/ComObject.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "tests/journeys/BrowserDriver.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
 
 using namespace test;
@@ -57,6 +66,83 @@ void NewSubclass(BrowserDriver& browser, const char* superclass, const char* sub
     EnterLabel(browser.ClassTree(), subclass);
     EXPECT_BECOMES(TreeSelection(browser.ClassTree()), (Texts{superclass, subclass}));
 }
+
+// A window that takes files dropped on it, as a folder window does, with what they held at the drop. It has a thread
+// of its own, which answers the drag while the test moves the pointer.
+class FileTarget {
+public:
+    struct File {
+        std::string path;
+        std::string content;
+    };
+
+    explicit FileTarget(const RECT& place) {
+        std::atomic<HWND> made = nullptr;
+        m_thread = std::jthread([this, place, &made] {
+            ::OleInitialize(nullptr);
+            const win::UniqueWindow window(::CreateWindowExA(
+                WS_EX_TOPMOST, "STATIC", "Folder", WS_POPUP | WS_VISIBLE, place.left, place.top,
+                place.right - place.left, place.bottom - place.top, nullptr, nullptr, nullptr, nullptr));
+            const win::ComPtr<IDropTarget> target(new Target(*this));
+            ::RegisterDragDrop(window.Get(), target.Get());
+            m_threadId = ::GetCurrentThreadId();
+            made = window.Get();
+            MSG message;
+            while (::GetMessageA(&message, nullptr, 0, 0) > 0) ::DispatchMessageA(&message);
+            ::RevokeDragDrop(window.Get());
+        });
+        Require([&] { return made.load() != nullptr; }, "the folder window");
+        m_window = made;
+    }
+    ~FileTarget() { ::PostThreadMessageA(m_threadId, WM_QUIT, 0, 0); }
+
+    POINT Middle() const { return Centre(ScreenRect(m_window)); }
+    std::vector<File> Dropped() const {
+        const std::scoped_lock lock(m_mutex);
+        return m_dropped;
+    }
+
+private:
+    class Target : public win::ComObject<IDropTarget> {
+    public:
+        explicit Target(FileTarget& owner) : m_owner(owner) {}
+        HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override {
+            *effect &= DROPEFFECT_COPY;
+            return S_OK;
+        }
+        HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* effect) override {
+            *effect &= DROPEFFECT_COPY;
+            return S_OK;
+        }
+        HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+        HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
+            FORMATETC format = win::ContentFormat(CF_HDROP, TYMED_HGLOBAL);
+            STGMEDIUM medium{};
+            if (data->GetData(&format, &medium) != S_OK) return E_UNEXPECTED;
+            std::vector<File> files;
+            const auto drop = static_cast<HDROP>(medium.hGlobal);
+            for (UINT i = 0, count = ::DragQueryFileA(drop, ~0u, nullptr, 0); i < count; ++i) {
+                char path[MAX_PATH] = {};
+                ::DragQueryFileA(drop, i, path, sizeof path);
+                files.push_back({path, FileContent(path)});
+            }
+            ::ReleaseStgMedium(&medium);
+            const std::scoped_lock lock(m_owner.m_mutex);
+            m_owner.m_dropped = std::move(files);
+            *effect = DROPEFFECT_COPY;
+            return S_OK;
+        }
+
+    private:
+        FileTarget& m_owner;
+    };
+
+    mutable std::mutex m_mutex;
+    std::vector<File> m_dropped;
+    HWND m_window = nullptr;
+    DWORD m_threadId = 0;
+    std::jthread m_thread;
+};
 
 }  // namespace
 
@@ -322,5 +408,18 @@ TEST(ClassesAndObjects, APastedBitmapBecomesAnObjectOfAnImageClass) {
         browser.Pick({"Edit", "Paste"});
     }
     EXPECT_BECOMES(ObjectCountOnceFilled(objects), before + 1);
+
+    // Dragged to a folder, the new object arrives as a bitmap file of that pixel, from the program's "tmp" folder.
+    const FileTarget folder({900, 600, 1100, 800});
+    DragItem(ListItemPoint(objects, ListTexts(objects).back()), folder.Middle());
+    std::vector<FileTarget::File> dropped;
+    Require([&] { return !(dropped = folder.Dropped()).empty(); }, "the dropped file");
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_TRUE(win::FolderOf(dropped[0].path).ends_with("\\tmp\\")) << dropped[0].path;
+    EXPECT_TRUE(dropped[0].content.starts_with("BM")) << dropped[0].path;
+    // The pixel, blue, green and red, is at the end.
+    EXPECT_TRUE(dropped[0].content.ends_with(std::string("\x00\x80\xFF", 3)) ||
+                dropped[0].content.ends_with(std::string("\x00\x80\xFF\x00", 4)))
+        << dropped[0].content.size() << " bytes";
     EXPECT_EQ(varo.Exit(), 0u);
 }
