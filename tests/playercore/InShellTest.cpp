@@ -73,9 +73,13 @@ TEST_F(InShellTest, ThePopupCutsAndPastesWithTheBinding) {
     EXPECT_EQ(Scene().GetVaroObject(Object(Scene().Bindings().at(0).objectName).Id())->GetOID(), m_desk->GetOID());
 }
 
-TEST_F(InShellTest, ThePopupCreatesObjectsOfThePlugins) {
+TEST_F(InShellTest, ThePopupCreatesObjectsOfThePluginsInTheMiddleOfThePage) {
     PickAt({100, 100}, {"New Object", "Button"});
     EXPECT_BECOMES(Screen().ObjectList().FindByName("Button") != nullptr, true);
+    // Where the author clicked does not matter.
+    const POINT placed = test::Centre(Screen().ObjectList().FindByName("Button")->AsGraphical()->Bounds());
+    const POINT middle = test::Centre(Screen().Background()->Bounds());
+    EXPECT_EQ(std::pair(placed.x, placed.y), std::pair(middle.x, middle.y));
 }
 
 TEST_F(InShellTest, ExitGoesThroughTheApplicationManagerWhileASceneIsOpen) {
