@@ -43,21 +43,9 @@ std::optional<std::string> ReadText(HKEY key, const char* name) {
     return std::string(BoundedText(bytes));
 }
 
-std::optional<DWORD> ReadNumber(HKEY key, const char* name) {
-    DWORD number = 0;
-    DWORD size = sizeof number;
-    if (::RegGetValueA(key, nullptr, name, RRF_RT_DWORD, nullptr, &number, &size) != ERROR_SUCCESS) return std::nullopt;
-    return number;
-}
-
 bool WriteText(HKEY key, const char* name, const std::string& text) {
     const DWORD size = static_cast<DWORD>(text.size() + 1);
     return ::RegSetValueExA(key, name, 0, REG_SZ, AsBytes(text).data(), size) == ERROR_SUCCESS;
-}
-
-bool WriteNumber(HKEY key, const char* name, DWORD number) {
-    const auto* bytes = reinterpret_cast<const BYTE*>(&number);
-    return ::RegSetValueExA(key, name, 0, REG_DWORD, bytes, sizeof number) == ERROR_SUCCESS;
 }
 
 std::vector<std::string> SubkeyNames(HKEY key) {

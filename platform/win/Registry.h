@@ -28,10 +28,8 @@ UniqueKey OpenProductKey(std::string_view subkey = {}, IfMissing ifMissing = IfM
 
 // Nothing when the key is null, or the value is missing or of another type.
 std::optional<std::string> ReadText(HKEY key, const char* name);
-std::optional<DWORD> ReadNumber(HKEY key, const char* name);
 
 bool WriteText(HKEY key, const char* name, const std::string& text);
-bool WriteNumber(HKEY key, const char* name, DWORD number);
 
 std::vector<std::string> SubkeyNames(HKEY key);
 

@@ -60,13 +60,12 @@ TEST(ByteReader, RefusesACountThatTheBytesCannotHold) {
 TEST(Registry, ReadsOnlyValuesOfTheRightTypeAndNeverPastTheirEnd) {
     EXPECT_FALSE(win::OpenProductKey("General", win::IfMissing::Fail));
     const win::UniqueKey key = win::OpenProductKey("General");
-    ASSERT_TRUE(win::WriteNumber(key.Get(), "Number", 7));
+    const DWORD number = 7;
+    ::RegSetValueExA(key.Get(), "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     ::RegSetValueExA(key.Get(), "Cut", 0, REG_SZ, win::AsBytes("abcdef").data(), 3);
 
-    EXPECT_EQ(win::ReadNumber(key.Get(), "Number"), 7u);
     EXPECT_EQ(win::ReadText(key.Get(), "Cut"), "abc");
     EXPECT_FALSE(win::ReadText(key.Get(), "Number"));
-    EXPECT_FALSE(win::ReadNumber(key.Get(), "Cut"));
     EXPECT_EQ(win::SubkeyNames(win::OpenProductKey().Get()), Names{"General"});
 }
 
