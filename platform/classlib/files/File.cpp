@@ -65,9 +65,8 @@ CFile::~CFile() {
 BOOL CFile::GetStatus(const char* path, CFileStatus& status) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesEx(path, GetFileExInfoStandard, &data)) return FALSE;
-    status = {CTime(data.ftCreationTime),   CTime(data.ftLastWriteTime),
-              CTime(data.ftLastAccessTime), static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow,
-              data.dwFileAttributes,        win::FullPath(path)};
+    status = {CTime(data.ftLastWriteTime), static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow,
+              win::FullPath(path)};
     return TRUE;
 }
 

@@ -18,11 +18,8 @@ public:
 };
 
 struct CFileStatus {
-    CTime m_ctime;
     CTime m_mtime;
-    CTime m_atime;
     ULONGLONG m_size = 0;
-    DWORD m_attribute = 0;
     CString m_szFullName;
 };
 
