@@ -4,12 +4,10 @@
 #include "platform/classlib/core/Object.h"
 
 class CDocument;
-class CFrameWnd;
 class CMultiDocTemplate;
 
 struct CCreateContext {
     const CRuntimeClass* m_pNewViewClass = nullptr;
     CDocument* m_pCurrentDoc = nullptr;
     CMultiDocTemplate* m_pNewDocTemplate = nullptr;
-    CFrameWnd* m_pCurrentFrame = nullptr;
 };

@@ -21,7 +21,7 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisibl
     if (!document) return nullptr;
 
     const CallScope scope(*document);
-    CFrameWnd* frame = CreateNewFrame(document, nullptr);
+    CFrameWnd* frame = CreateNewFrame(document);
     if (frame) {
         document->SetTitle(CString::FromResource(AFX_IDS_UNTITLED));
     } else {
@@ -44,9 +44,9 @@ CDocument* CMultiDocTemplate::CreateNewDocument() {
     return document;
 }
 
-CFrameWnd* CMultiDocTemplate::CreateNewFrame(CDocument* document, CFrameWnd* other) {
+CFrameWnd* CMultiDocTemplate::CreateNewFrame(CDocument* document) {
     const ModuleStateGuard moduleState(m_module);
-    CCreateContext context{m_viewClass, document, this, other};
+    CCreateContext context{m_viewClass, document, this};
     CFrameWnd* frame = CreateObjectAs<CFrameWnd>(m_frameClass);
     return frame && frame->LoadFrame(m_resourceId, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context) ? frame
                                                                                                             : nullptr;

@@ -6,6 +6,8 @@
 #include "platform/classlib/app/CreateContext.h"
 #include "platform/classlib/core/String.h"
 
+class CFrameWnd;
+
 class CMultiDocTemplate : public CObject {
 public:
     // The id names the frame's menu, accelerators, icon and title.
@@ -16,7 +18,7 @@ public:
     // A new document in a frame of its own, or null. Documents are not kept in files, so a path is refused.
     CDocument* OpenDocumentFile(const char* path, BOOL makeVisible = TRUE);
     CDocument* CreateNewDocument();
-    CFrameWnd* CreateNewFrame(CDocument* document, CFrameWnd* other);
+    CFrameWnd* CreateNewFrame(CDocument* document);
     // The frame may be one of another template.
     void InitialUpdateFrame(CFrameWnd* frame, CDocument* document, BOOL makeVisible = TRUE);
 
