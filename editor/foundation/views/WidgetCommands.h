@@ -15,10 +15,6 @@
 class CMenu;
 class KFObject;
 
-constexpr bool IsWidgetCommand(UINT id) {
-    return (id >= ID_WIDGET_FIRST && id <= ID_WIDGET_LAST) || (id >= ID_SCENE_DROP_FIRST && id <= ID_SCENE_DROP_LAST);
-}
-
 // Widget and cache settings belong to an application, so there has to be one; a blank project is none.
 bool HasNamedProject();
 
