@@ -1,5 +1,8 @@
+#include "platform/playercore/host/StagePopups.h"
+#include "platform/win/Handles.h"
 #include "platform/win/Text.h"
 #include "shell/app/Startup.h"
+#include "shell/window/PopupMenus.h"
 #include "tests/playercore/CoreFixture.h"
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
@@ -80,6 +83,21 @@ TEST_F(InShellTest, ThePopupCreatesObjectsOfThePluginsInTheMiddleOfThePage) {
     const POINT placed = test::Centre(Screen().ObjectList().FindByName("Button")->AsGraphical()->Bounds());
     const POINT middle = test::Centre(Screen().Background()->Bounds());
     EXPECT_EQ(std::pair(placed.x, placed.y), std::pair(middle.x, middle.y));
+}
+
+TEST_F(InShellTest, TheFileMenuPutsNoOtherPageOnTheStageWhileTheApplicationManagerHoldsTheScene) {
+    const win::UniqueMenu popup(CreatePopupMenu());
+    core::AppendStageSubmenus(popup.Get(), nullptr);
+    HMENU file = nullptr;
+    for (const test::MenuItem& item : test::MenuItems(popup.Get())) {
+        if (item.label == "File") file = item.submenu;
+    }
+    ASSERT_NE(file, nullptr);
+    // As when it opens, which is when the shell would list its recent pages.
+    shell::PreparePopupMenu(file);
+    test::Texts labels;
+    for (const test::MenuItem& item : test::MenuItems(file)) labels.push_back(item.label);
+    EXPECT_EQ(labels, (test::Texts{"Save", "Debug...", "Run", "Publish...", "Exit"}));
 }
 
 TEST_F(InShellTest, ExitGoesThroughTheApplicationManagerWhileASceneIsOpen) {

@@ -35,7 +35,10 @@ enum Command : UINT {
     kAddToGroup = 40017,
     kUnlockAll = 40019,
     kSceneItems = 40020,
+    kSavePageAs = 40046,
     kExit = 40047,
+    kOpenPage = 40048,
+    kNewPage = 40049,
     kUndo = 40088,
     kRedo = 40089,
     kRemoveFromGroup = 42023,
@@ -167,10 +170,12 @@ HMENU LoadHostMenu(const char* name) {
 
 HMENU MakeFileMenu() {
     HMENU menu = LoadHostMenu("FILEMENU");
+    if (!menu || !GetQuildoc()->GetActiveScene() || !IsWindow(ApplicationManagerWindow())) return menu;
     // The shell's own Exit would offer to save the scene into the cache only.
-    if (menu && GetQuildoc()->GetActiveScene() && IsWindow(ApplicationManagerWindow())) {
-        RouteToCore(menu, kExit, kCloseApplicationManager);
-    }
+    RouteToCore(menu, kExit, kCloseApplicationManager);
+    // These would put another page on the stage, which the Application Manager could then not save as its scene. With
+    // New gone the shell does not list its recent pages here either.
+    for (const UINT command : {kNewPage, kOpenPage, kSavePageAs}) DeleteMenu(menu, command, MF_BYCOMMAND);
     return menu;
 }
 
