@@ -79,6 +79,20 @@ TEST_F(Lists, ChangesHitTheRightRowAfterADeletion) {
     EXPECT_FALSE(IsLiveDbObject(address));
 }
 
+TEST_F(Lists, ARenamedRowKeepsTheGapBeforeItsName) {
+    test::AddInstances(m_books, "b", 3);
+    Show(m_books);
+    Settle();
+    m_list->GetItemObject(1).As<DataInstance>()->GetPropertyInfo("Name")->SetValueAsString("Golden b2");
+    Settle();
+
+    Texts shown;
+    for (int row = 0; row < m_list->GetListCtrl().GetItemCount(); ++row) {
+        shown.emplace_back(m_list->GetListCtrl().GetItemText(row, 0));
+    }
+    EXPECT_EQ(shown, (Texts{"  b1", "  Golden b2", "  b3"}));
+}
+
 TEST_F(Lists, ANewInstanceIsListedOnceAlsoWhenTheListIsRefilledToo) {
     test::AddInstance(m_books, "old");
     Show(m_books);

@@ -250,7 +250,7 @@ void CBaseList::OnDbNotify(const ODBBaseClassPtr& object, DbEvent event, int ind
             return Clear();
         case DbEvent::Renamed:
             if (index != kNoListIndex && object.Kind() == ObjectKind::DataInstance) {
-                GetListCtrl().SetItemText(index, 0, static_cast<const char*>(data));
+                GetListCtrl().SetItemText(index, 0, kListIndent + CString(static_cast<const char*>(data)));
             }
             return;
         case DbEvent::InstanceAdded:
