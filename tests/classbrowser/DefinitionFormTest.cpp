@@ -213,4 +213,30 @@ TEST_F(DefinitionForm, IsWorkedWithTabAndTheArrowKeys) {
     }
 }
 
+// The inspector of the tour, whose form is narrower than its layout.
+TEST_F(DefinitionForm, ShowsANameFromItsFirstLetterInANarrowPane) {
+    Open(AddUnbuiltClass("Exhibit"));
+    m_frame->MoveWindow(640, 560, 600, 440);
+    SelectTop();
+    Command(ID_NEW_PROPERTY);
+    const HWND name = Field(IDC_DEFINITION_NAME);
+    const auto firstLetterIsShown = [name] {
+        CRect format;
+        ::SendMessage(name, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        return static_cast<short>(LOWORD(::SendMessage(name, EM_POSFROMCHAR, 0, 0))) >= format.left;
+    };
+
+    // The selected default name is too long for the field, so that its end shows.
+    ClickField(IDC_DEFINITION_NAME);
+    ::SendMessage(name, EM_SETSEL, 0, -1);
+    test::RunBeside([] { test::Type("Picture"); });
+    EXPECT_EQ(FieldText(IDC_DEFINITION_NAME), "Picture");
+    EXPECT_TRUE(firstLetterIsShown());
+
+    test::RunBeside([] { test::Type("AndItsFrame"); });
+    ClickField(IDC_DEFINITION_DESCRIPTION);
+    EXPECT_TRUE(firstLetterIsShown());
+    test::Screenshot("definition-narrow", m_frame->m_hWnd);
+}
+
 }  // namespace

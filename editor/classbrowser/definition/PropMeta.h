@@ -77,6 +77,8 @@ private:
     void OnValueChoiceClicked();
     void OnCollectionClicked();
     void OnSize(UINT type, int width, int height);
+    void OnTextChanged(UINT id);
+    void OnTextLeft(UINT id);
 
     // The two lists of the type, which are filled when they first drop down
     void OnFamilyDropDown();

@@ -9,6 +9,8 @@
 #include "editor/foundation/app/EditorState.h"
 #include "editor/inspector/forms/FormLayout.h"
 #include "platform/classlib/dialogs/DataExchange.h"
+#include "platform/classlib/gdi/DC.h"
+#include "platform/win/Handles.h"
 
 namespace {
 
@@ -27,6 +29,28 @@ void EnableControls(CWnd& form, std::initializer_list<int> ids, bool enabled) {
 void ListOnly(CComboBox& combo, const CString& text) {
     combo.ResetContent();
     if (!text.IsEmpty()) combo.SetCurSel(combo.AddString(text));
+}
+
+constexpr std::array kTextFields = {IDC_DEFINITION_NAME, IDC_DEFINITION_DESCRIPTION, IDC_DEFINITION_VALUE};
+
+bool TextFits(const CWnd& field) {
+    CRect format;
+    field.SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const CClientDC dc(&field);
+    const win::Selected font(dc, field.GetFont());
+    return dc.GetTextExtent(field.GetWindowText()).cx <= format.Width();
+}
+
+// A field stays scrolled as far as it once had to be, also when its text has become short enough, or the field wide
+// enough, for the whole text to show: "Picture" typed over a longer name would lose its first letter. Putting the caret
+// at the start scrolls the field back, and the selection then comes back without scrolling it again.
+void ShowTextFromStart(CWnd& field, bool keepSelection) {
+    if (keepSelection && !TextFits(field)) return;
+    DWORD start = 0;
+    DWORD end = 0;
+    field.SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    field.SendMessage(EM_SETSEL, 0, 0);
+    if (keepSelection) field.SendMessage(EM_SETSEL, start, end);
 }
 
 }  // namespace
@@ -56,6 +80,12 @@ BEGIN_MESSAGE_MAP(CPropMeta, CFormView)
     ON_CBN_SELENDOK(IDC_DEFINITION_CLASS, OnClassChosen)
     ON_CBN_SELCHANGE(IDC_DEFINITION_MEMBERS, OnMemberSelected)
     ON_CBN_EDITCHANGE(IDC_DEFINITION_MEMBERS, OnMemberTyped)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_DEFINITION_NAME, IDC_DEFINITION_NAME, OnTextChanged)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_DEFINITION_DESCRIPTION, IDC_DEFINITION_DESCRIPTION, OnTextChanged)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_DEFINITION_VALUE, IDC_DEFINITION_VALUE, OnTextChanged)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEFINITION_NAME, IDC_DEFINITION_NAME, OnTextLeft)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEFINITION_DESCRIPTION, IDC_DEFINITION_DESCRIPTION, OnTextLeft)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEFINITION_VALUE, IDC_DEFINITION_VALUE, OnTextLeft)
 END_MESSAGE_MAP()
 
 void CPropMeta::DoDataExchange(CDataExchange* exchange) {
@@ -168,7 +198,17 @@ void CPropMeta::OnSize(UINT type, int width, int height) {
                          IDC_DEFINITION_VALUE}) {
         StretchFormControl(*GetDlgItem(id));
     }
+    for (const int id : kTextFields) ShowTextFromStart(*GetDlgItem(id), /*keepSelection=*/true);
     m_memberCombo.FitToForm();
+}
+
+void CPropMeta::OnTextChanged(UINT id) {
+    ShowTextFromStart(*GetDlgItem(id), /*keepSelection=*/true);
+}
+
+// A field that the author has left reads from its start, as it did when it was loaded.
+void CPropMeta::OnTextLeft(UINT id) {
+    ShowTextFromStart(*GetDlgItem(id), /*keepSelection=*/false);
 }
 
 void CPropMeta::OnFamilyDropDown() {
