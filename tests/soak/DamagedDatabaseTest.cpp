@@ -42,6 +42,8 @@ Outcome Visit(const std::string& round) {
         return Outcome::Connected;
     HTREEITEM shop = TreeView_GetRoot(tree);
     while (shop && test::TreeItemText(tree, shop) != "Shop") shop = TreeView_GetNextSibling(tree, shop);
+    // So does an application whose list of scenes is damaged.
+    if (!test::WaitUntil([&] { return test::HasChildren(tree, shop); }, kShortWait)) return Outcome::Connected;
     test::ExpandTreeItem(tree, shop);
     if (!test::WaitUntil([&] { return std::ranges::count(test::TreeTexts(tree, shop), "Hall") > 0; }, kShortWait))
         return Outcome::Connected;

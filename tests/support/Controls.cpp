@@ -116,12 +116,13 @@ HTREEITEM TreeItem(HWND tree, const Texts& path) {
     return item;
 }
 
+bool HasChildren(HWND tree, HTREEITEM item) {
+    return Ask(tree, TVM_GETITEMA, 0, TVITEMA{.mask = TVIF_CHILDREN, .hItem = item}).cChildren != 0;
+}
+
 void ExpandTreeItem(HWND tree, HTREEITEM item) {
     if (TreeView_GetItemState(tree, item, TVIS_EXPANDED) & TVIS_EXPANDED) return;
-    if (!WaitUntil(
-            [&] { return Ask(tree, TVM_GETITEMA, 0, TVITEMA{.mask = TVIF_CHILDREN, .hItem = item}).cChildren; })) {
-        Abort("Nothing below " + TreeItemText(tree, item));
-    }
+    if (!WaitUntil([&] { return HasChildren(tree, item); })) Abort("Nothing below " + TreeItemText(tree, item));
     Activate(::GetAncestor(tree, GA_ROOT));
     const POINT button = ExpandButtonPoint(tree, item);
     RunBeside([&] { Click(button); });

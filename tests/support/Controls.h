@@ -19,6 +19,8 @@ Texts TreeTexts(HWND tree, HTREEITEM parent = nullptr);
 // Waits for the item at a path of labels, expanding those on the way with a click; aborts when it never comes.
 HTREEITEM TreeItem(HWND tree, const Texts& path);
 
+// Whether the item shows the button that opens it.
+bool HasChildren(HWND tree, HTREEITEM item);
 // Opens an item as a person would, so that the tree's owner hears of it.
 void ExpandTreeItem(HWND tree, HTREEITEM item);
 
