@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editor/classbrowser/methods/ExecuteDialog.h"
 #include "editor/classbrowser/methods/MethodSource.h"
 #include "platform/methodeditor/MethodEditorIds.h"
@@ -120,6 +122,28 @@ TEST_F(Methods, OpenReadOnlyWhenInheritedOrLocked) {
         EXPECT_EQ((::GetWindowLong(source, GWL_STYLE) & ES_READONLY) != 0, c.readOnly);
         VMethodEditorDestroy();
     }
+}
+
+TEST_F(Methods, ShowSystemTypesByTheClassNamesThatTheEditorOffers) {
+    const auto method = AddMethod(m_class, "pick", kInstanceMethod, "INT", {{"flag", "BOOL"}, {"count", "Integer"}});
+    ShowMethodsOf({"Shop"});
+    OpenMethodSource(method, m_class, *Tabs().GetMethodsPane());
+    const HWND editor = WaitForWindow("Method Editor");
+    const HWND resultType = Control(editor, IDC_RETURN_TYPE);
+    EXPECT_EQ(win::WindowText(resultType), "Integer");
+    EXPECT_EQ(std::ranges::count(Choices(resultType), "Integer"), 1);
+    const auto typeOfRow = [list = Control(editor, IDC_PARAMETER_LIST)](int row) {
+        char text[64] = "";
+        ListView_GetItemText(list, row, 1, text, sizeof text);
+        return std::string(text);
+    };
+    EXPECT_EQ(typeOfRow(0), "Boolean");
+    EXPECT_EQ(typeOfRow(1), "Integer");
+
+    ::SendMessage(editor, WM_COMMAND, IDOK, LPARAM(Control(editor, IDOK)));
+    // The invocation goes on naming them its own way.
+    EXPECT_STREQ(method->GetParameters()->At(1)->TypeClassName(), "BOOL");
+    EXPECT_STREQ(method->GetParameters()->At(0)->TypeClassName(), "INT");
 }
 
 TEST_F(Methods, AreSavedWholeOrNotAtAll) {

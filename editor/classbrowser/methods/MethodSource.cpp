@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "editor/classbrowser/ClassBrowserIds.h"
 #include "editor/dbupdate/UpdateSteps.h"
@@ -40,11 +41,21 @@ Code CodeOf(const std::pair<Key, Code> (&table)[N], Key key, Code otherwise) {
     return row == std::end(table) ? otherwise : row->second;
 }
 
+// The database names a system type for the invocation ("INT"), and the editor offers it by its class ("Integer"), which
+// the database takes as well.
+std::string ShownTypeName(ParameterInfo& entry, MethodTypeCode code) {
+    if (code != MethodTypeCode::Other) {
+        if (const SmartRef<ClassData> type = entry.GetClassData()) return type->GetName();
+    }
+    return entry.TypeClassName();
+}
+
 Parameter Describe(ParameterInfo& entry) {
     const ParameterExtras extras = entry.GetExtras();
+    const MethodTypeCode code = CodeOf(kTypeCodes, entry.GetType(), MethodTypeCode::Other);
     return {entry.GetName(),
-            {entry.TypeFamilyName(), entry.TypeClassName(), entry.IsCollection()},
-            CodeOf(kTypeCodes, entry.GetType(), MethodTypeCode::Other),
+            {entry.TypeFamilyName(), ShownTypeName(entry, code), entry.IsCollection()},
+            code,
             extras.b,
             extras.c,
             extras.d};
