@@ -50,6 +50,32 @@ struct PageFiles : testing::Test {
     const Texts names{"Background", "Group", "Picture", "Text", "Invisible"};
 };
 
+// Whether a page's body reads in full, record by record.
+bool ReadsInFull(const win::Bytes& body) {
+    win::ByteReader reader(body);
+    for (uint32_t count = reader.Count(kSmallestObjectRecord); count > 0; --count) ReadObjectRecord(reader);
+    ReadPositions(reader);
+    return reader.Ok() && reader.Remaining() == 0;
+}
+
+// A page of one text object whose font has a face name of that length.
+win::Bytes PageWithFaceName(size_t length) {
+    win::ByteWriter writer;
+    writer.U32(1);
+    writer.U16(kText);
+    writer.U16(0);
+    writer.U32(1);
+    writer.U32(prop::kTextFont);
+    writer.U16(static_cast<uint16_t>(PropertyType::Font));
+    for (int number = 0; number < 5; ++number) writer.U32(0);
+    for (int byte = 0; byte < 8; ++byte) writer.U8(0);
+    writer.Text(std::string(length, 'A'));
+    writer.U32(0);
+    writer.U32(0);
+    WritePositions(writer, {0});
+    return writer.Data();
+}
+
 }  // namespace
 
 TEST_F(PageFiles, LoadAgainExactly) {
@@ -102,8 +128,14 @@ TEST_F(PageFiles, ThatAreForgedLoadWholeOrNotAtAll) {
         win::Bytes forged = good;
         forged[at] = ~forged[at];
         ASSERT_TRUE(WriteSealedFile(TempPath("Bad.SDT"), format, forged));
+        // The first pass over the records takes only what they all give in full.
+        ASSERT_TRUE(!PageRecord::Read(TempPath("Bad.SDT")) || ReadsInFull(forged)) << at;
         if (stage.Load(TempPath("Bad.SDT"))) stage.Page().Draw();
         ASSERT_EQ(stage.Names().size(), names.size()) << at;
+    }
+    for (const size_t length : {LF_FACESIZE - 1, LF_FACESIZE}) {
+        ASSERT_TRUE(WriteSealedFile(TempPath("Bad.SDT"), format, PageWithFaceName(length)));
+        EXPECT_EQ(PageRecord::Read(TempPath("Bad.SDT")).has_value(), length < LF_FACESIZE) << length;
     }
 
     // A group that is its own member.

@@ -29,7 +29,7 @@ std::optional<PageRecord> PageRecord::Read(const std::string& path) {
     const auto offset = [&] { return body->size() - reader.Remaining() - objectsBegin; };
     for (Entry& entry : page.m_objects) {
         entry.start = offset();
-        entry.members = ReadObjectRecord(reader).members;
+        entry.members = SkipObjectRecord(reader);
     }
     const size_t objectsSize = offset();
     page.topLevel = ReadPositions(reader);

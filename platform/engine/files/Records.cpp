@@ -56,6 +56,20 @@ PropertyRecord ReadProperty(win::ByteReader& reader) {
     return property;
 }
 
+// Reads past a property as ReadProperty would, failing where it fails.
+void SkipProperty(win::ByteReader& reader) {
+    reader.U32();
+    const auto type = static_cast<PropertyType>(reader.U16());
+    if (type == PropertyType::Text) {
+        reader.Block();
+    } else if (type == PropertyType::Font) {
+        reader.Raw(std::size(kFontNumbers) * sizeof(uint32_t) + std::size(kFontBytes));
+        if (reader.Block().size() >= LF_FACESIZE) reader.Fail();
+    } else {
+        reader.Raw(2 * sizeof(uint32_t));
+    }
+}
+
 }  // namespace
 
 std::string* ObjectRecord::ContentTable() {
@@ -82,6 +96,16 @@ ObjectRecord ReadObjectRecord(win::ByteReader& reader) {
     record.behaviors = ReadBehaviors(reader);
     record.members = ReadPositions(reader);
     return record;
+}
+
+std::vector<uint32_t> SkipObjectRecord(win::ByteReader& reader) {
+    reader.Raw(2 * sizeof(uint16_t));
+    for (uint32_t count = reader.Count(kSmallestProperty); count > 0; --count) SkipProperty(reader);
+    for (uint32_t count = reader.Count(kSmallestBehavior); count > 0; --count) {
+        reader.Raw(4 * sizeof(uint16_t));
+        reader.Raw(reader.U16());
+    }
+    return ReadPositions(reader);
 }
 
 void WriteBehaviors(win::ByteWriter& writer, const std::vector<KFBehavior>& behaviors) {

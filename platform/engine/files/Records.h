@@ -30,6 +30,9 @@ inline constexpr size_t kSmallestObjectRecord = 16;
 
 void WriteObjectRecord(win::ByteWriter& writer, const ObjectRecord& record);
 ObjectRecord ReadObjectRecord(win::ByteReader& reader);
+// Reads past an object record, refusing what ReadObjectRecord refuses, and gives only its members. A page is read
+// this way first, and each record again in full when its object is made.
+std::vector<uint32_t> SkipObjectRecord(win::ByteReader& reader);
 
 void WriteBehaviors(win::ByteWriter& writer, const std::vector<KFBehavior>& behaviors);
 std::vector<KFBehavior> ReadBehaviors(win::ByteReader& reader);
