@@ -21,14 +21,13 @@ void HearObject(KFObject* object, int type) {
 
 }  // namespace
 
-TEST_F(Objects, TakeValuesByAddressInTheirOwnWidthAndRefuseWhatDoesNotFit) {
+TEST_F(Objects, TakeValuesThatFitAndRefuseTheOthers) {
     KFGraphical& text = stage.Add(kText, "Text", kSomewhere);
-    const int16_t words[] = {-5, 0x7777};
     const uint32_t id = 0x12345678;
-    EXPECT_TRUE(text.SetProperty(prop::kX, words));
-    EXPECT_TRUE(text.SetProperty(prop::kWidth, words));
-    EXPECT_TRUE(text.SetProperty(prop::kObjectId, &id));
-    EXPECT_TRUE(text.SetProperty(prop::kName, "Title"));
+    EXPECT_TRUE(text.SetInteger(prop::kX, -5));
+    EXPECT_TRUE(text.SetInteger(prop::kWidth, 0xFFFB));
+    EXPECT_TRUE(text.SetInteger(prop::kObjectId, id));
+    EXPECT_TRUE(text.SetText(prop::kName, "Title"));
     EXPECT_EQ(text.X(), -5);
     EXPECT_EQ(text.Width(), 0xFFFB);
     EXPECT_EQ(stage.Screen().ObjectList().GetObjectA(id), stage.Find("TITLE"));

@@ -2,7 +2,6 @@
 #include "platform/engine/objects/KFObject.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/engine/objects/Categories.h"
 #include "platform/engine/stage/KFScrnmgr.h"
@@ -25,21 +24,6 @@ constexpr KFPropertyDefinition kObjectProperties[] = {
     {prop::kContentId, PropertyType::Content, category::kContent, "Content ID", kHidden},
     {prop::kBinding, PropertyType::Text, category::kGeneral, "Binding", kHidden},
 };
-
-template <typename T>
-T ReadAs(const void* address) {
-    T value;
-    std::memcpy(&value, address, sizeof value);
-    return value;
-}
-
-PropertyValue ReadValue(const KFPropertyDefinition& definition, const void* address) {
-    if (definition.type == PropertyType::Text) return std::string(static_cast<const char*>(address));
-    if (definition.type == PropertyType::Font) return FontValue{ReadAs<LOGFONTA>(address)};
-    if (definition.Accepts(int64_t{UINT16_MAX} + 1)) return int64_t{ReadAs<uint32_t>(address)};
-    if (definition.minimum < 0) return int64_t{ReadAs<int16_t>(address)};
-    return int64_t{ReadAs<uint16_t>(address)};
-}
 
 // The low bytes of a number come first, so its address serves for every width.
 void* AddressOf(PropertyValue& value) {
@@ -99,11 +83,6 @@ bool KFObject::SetValue(PropertyId id, const PropertyValue& value) {
     OnPropertyStored(id);
     if (changed) NotifyPropertyChanged(*slot);
     return true;
-}
-
-bool KFObject::SetProperty(PropertyId id, const void* value) {
-    const Slot* slot = FindSlot(id);
-    return slot && value && SetValue(id, ReadValue(*slot->definition, value));
 }
 
 void KFObject::NotifyPropertyChanged(const Slot& slot) {

@@ -37,7 +37,7 @@ inline constexpr int kChanged = 8;
 inline constexpr int kAll = kAdded | kDeleted | kChanged;
 }  // namespace property_event
 
-// The value is laid out as for KFObject::SetProperty: a name comes as its text.
+// The value comes by address: the characters of a text, a LOGFONTA, and for a number its low bytes first.
 using PropertyNotificationHook = int (*)(KFObject* object, DWORD propertyId, void* value, int type);
 
 // A block of global memory that holds saved data, and frees it.
@@ -99,9 +99,6 @@ public:
     bool SetInteger(PropertyId id, int64_t value) { return SetValue(id, value); }
     bool SetText(PropertyId id, std::string text) { return SetValue(id, std::move(text)); }
     bool SetFont(PropertyId id, const LOGFONTA& font) { return SetValue(id, FontValue{font}); }
-    // By address: the characters of a text, a LOGFONTA, 32 bits for a colour, a content id and the object id,
-    // 16 bits for every other number.
-    bool SetProperty(PropertyId id, const void* value);
 
     std::optional<KFProperty> GetProperty(PropertyId id) const;
     virtual std::optional<KFPropertyState> GetPropertyState(PropertyId) const { return std::nullopt; }
