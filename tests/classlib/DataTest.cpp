@@ -83,7 +83,6 @@ TEST(File, ReportsItsStatusAndWhatStandsInTheWay) {
     const std::string path = test::WriteTempFile("held.bin", "12345");
     CFileStatus status;
     ASSERT_TRUE(CFile::GetStatus(path.c_str(), status));
-    EXPECT_EQ(status.m_size, 5u);
     EXPECT_NEAR(status.m_mtime.GetTime(), CTime::Now().GetTime(), 600);
 
     CFile holder(path.c_str(), CFile::modeRead | CFile::shareDenyWrite);

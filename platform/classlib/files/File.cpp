@@ -51,7 +51,7 @@ DWORD DispositionOf(UINT flags) {
 }  // namespace
 
 CFileException::CFileException(DWORD error, const CString& fileName)
-    : CException(Describe(error, fileName)), m_lOsError(error), m_strFileName(fileName) {}
+    : CException(Describe(error, fileName)), m_lOsError(error) {}
 
 CFile::CFile(const char* path, UINT flags) {
     CFileException error;
@@ -65,8 +65,7 @@ CFile::~CFile() {
 BOOL CFile::GetStatus(const char* path, CFileStatus& status) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesEx(path, GetFileExInfoStandard, &data)) return FALSE;
-    status = {CTime(data.ftLastWriteTime), static_cast<ULONGLONG>(data.nFileSizeHigh) << 32 | data.nFileSizeLow,
-              win::FullPath(path)};
+    status = {CTime(data.ftLastWriteTime), win::FullPath(path)};
     return TRUE;
 }
 

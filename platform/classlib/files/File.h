@@ -14,12 +14,10 @@ public:
     explicit CFileException(DWORD error = ERROR_SUCCESS, const CString& fileName = {});
 
     DWORD m_lOsError;
-    CString m_strFileName;
 };
 
 struct CFileStatus {
     CTime m_mtime;
-    ULONGLONG m_size = 0;
     CString m_szFullName;
 };
 
