@@ -10,10 +10,6 @@ public:
 
     virtual SmartRef<ClassData> GetCls() = 0;
     virtual const char* GetCondition() = 0;
-    // Refuses what NewQuery refuses, and then keeps the old condition.
-    virtual bool SetCondition(const char* condition) = 0;
-    // Whether every bare name of the condition is a property of that class.
-    virtual bool FitsClass(SmartRef<ClassData> cls) = 0;
 
     // Runs it now over the class and its subclasses. Null on an error in the condition.
     virtual SmartRef<Collection<DataInstance>> GetInstances() = 0;

@@ -180,8 +180,6 @@ TEST_F(Scripts, QueriesSelectByOneExpressionOverTheClassAndItsSubclasses) {
     for (const char* bad : {"Price >", "Price, Name", "Price) or (Name", "Price;", "Cost > 1", "os.exit()"}) {
         EXPECT_FALSE(cls->NewQuery(bad)) << bad;
     }
-    EXPECT_TRUE(cls->NewQuery("Name")->FitsClass(Scenes()));
-    EXPECT_FALSE(cls->NewQuery("Name and Price")->FitsClass(Scenes()));
     EXPECT_FAILS(cls->NewQuery("Name > 1")->GetInstances(), "compare");
 }
 

@@ -18,18 +18,6 @@ void QueryImpl::SetName(const char* name) {
     });
 }
 
-bool QueryImpl::SetCondition(const char* condition) {
-    return m_db.Read([&] {
-        const std::string text(TextOf(condition));
-        script::CheckCondition(text, m_class->Entry());
-        m_condition = m_db.Keep(text);
-    });
-}
-
-bool QueryImpl::FitsClass(SmartRef<ClassData> cls) {
-    return m_db.Read([&] { script::CheckCondition(GetCondition(), m_db.Own<ClassImpl>(cls).Entry()); });
-}
-
 SmartRef<Collection<DataInstance>> QueryImpl::GetInstances() {
     return m_db.Read([&] {
         auto ids = std::make_shared<std::vector<Id>>(script::Select(m_db, m_class->Entry(), GetCondition()));

@@ -16,8 +16,6 @@ public:
     void SetName(const char* name) override;
     SmartRef<ClassData> GetCls() override { return m_class; }
     const char* GetCondition() override { return m_condition; }
-    bool SetCondition(const char* condition) override;
-    bool FitsClass(SmartRef<ClassData> cls) override;
     SmartRef<Collection<DataInstance>> GetInstances() override;
 
 private:
