@@ -4,6 +4,7 @@
 #include "editor/classbrowser/methods/MethodSource.h"
 #include "platform/methodeditor/MethodEditorIds.h"
 #include "platform/methodeditor/MethodRecord.h"
+#include "platform/win/Handles.h"
 #include "platform/win/Text.h"
 #include "tests/classbrowser/ClassTreeFixture.h"
 #include "tests/support/Dialogs.h"
@@ -15,6 +16,7 @@ using namespace test;
 
 constexpr int kFirstRow = 11;
 constexpr int kRowStep = 20;
+constexpr int kFirstLabel = 9010;
 constexpr int kPlaceholderOffset = 5;
 
 class Methods : public ClassTreeFixture {
@@ -208,6 +210,26 @@ TEST_F(Methods, GetTheirArgumentsFromTheRows) {
     Type("tea");
     EXPECT_BECOMES(Run(dialog), "true tea corner");
     Screenshot("execute-method", dialog);
+}
+
+TEST_F(Methods, ShowTheTypeOfACheckBoxThatHasNoValueYet) {
+    const HWND dialog = Execute(
+        AddMethod(m_class, "toggle", kClassMethod, "STRING", {{"on", "BOOL"}, {"n", "INT"}}, "return tostring(on)"));
+    const HWND placeholder = Placeholder(dialog, 0);
+    ASSERT_TRUE(placeholder);
+    const win::ClientDC dc(placeholder);
+    const win::Selected font(dc, reinterpret_cast<HFONT>(::SendMessage(placeholder, WM_GETFONT, 0, 0)));
+    SIZE caption{};
+    ::GetTextExtentPoint32(dc, "BOOL", 4, &caption);
+    RECT box{};
+    ::GetClientRect(placeholder, &box);
+    EXPECT_GT(box.right, caption.cx);
+    EXPECT_LT(ScreenRect(placeholder).right,
+              ScreenRect(::GetDlgItem(::GetParent(placeholder), kFirstLabel + kRowStep)).left);
+
+    OpenRow(dialog, 0);
+    Click(Centre(ScreenRect(Row(dialog, 0))));
+    EXPECT_BECOMES(Run(dialog), "true");
 }
 
 TEST_F(Methods, TellAFailureFromAMissingResult) {

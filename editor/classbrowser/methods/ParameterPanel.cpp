@@ -90,7 +90,13 @@ HWND CDispDlg::CreateLayoutControl(const char* windowClass, const char* text, DW
 RowSize CDispDlg::MeasureRow(const CLayoutItem& item) const {
     const auto extent = [&](const CString& text) { return TextExtent(m_font.Get(), text); };
     if (!item.control) return {extent(item.label), std::nullopt};
-    if (item.kind == DispControlKind::CheckBox) return {extent(item.label), kCheckBoxSize};
+    if (item.kind == DispControlKind::CheckBox) {
+        if (item.value != LoadText(IDS_NULL_PARAMETER)) return {extent(item.label), kCheckBoxSize};
+        // Until it is clicked, the placeholder stands in the box's place, and shows the name of the type.
+        const CSize placeholder = EditFieldSize(CSize(0, 0), extent(item.typeText), /*isString=*/false);
+        return {extent(item.label),
+                CSize(std::max(placeholder.cx, kCheckBoxSize.cx), std::max(placeholder.cy, kCheckBoxSize.cy))};
+    }
     const bool isString = item.typeText.CompareNoCase("STRING") == 0;
     return {extent(item.label), EditFieldSize(extent(item.value), extent(item.typeText), isString)};
 }
