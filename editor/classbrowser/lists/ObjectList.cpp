@@ -2,6 +2,7 @@
 
 #include "editor/classbrowser/ClassBrowserFrame.h"
 #include "editor/classbrowser/ClassBrowserIds.h"
+#include "editor/classbrowser/ClsTree.h"
 #include "editor/classbrowser/MediaFileDrop.h"
 #include "editor/classbrowser/panes/PaneMenu.h"
 #include "editor/dbupdate/Confirmations.h"
@@ -73,7 +74,8 @@ void CPropList::OnUpdateCommand(CCmdUI* ui) {
 }
 
 bool CPropList::CanAddInstances() const {
-    return InstanceDataEditable && IsClassBuilt(ClassBrowserOf(*this)->GetSelectedClass());
+    const CClsTree* classTree = ClassBrowserOf(*this)->GetClassTree();
+    return InstanceDataEditable && classTree && classTree->IsSelectedClassBuilt();
 }
 
 std::vector<ODBBaseClassPtr> CPropList::GetSelectedObjects() const {
