@@ -20,6 +20,7 @@
 #include "platform/classlib/app/CreateContext.h"
 #include "platform/classlib/app/DocTemplate.h"
 #include "platform/classlib/gdi/DC.h"
+#include "platform/classlib/views/FormView.h"
 
 namespace {
 
@@ -46,6 +47,13 @@ ValueForm* ShowFormFor(VAROObjW& frame, int image) {
         default:
             return nullptr;
     }
+}
+
+// A form's fields lie where its layout puts them, so the tree leaves it the width of that layout. Other views scroll
+// or wrap what they show.
+int RoomFor(const CView& view) {
+    const auto* form = dynamic_cast<const CFormView*>(&view);
+    return form ? form->GetTotalSize().cx + ::GetSystemMetrics(SM_CXVSCROLL) : 0;
 }
 
 NodeOutcome ApplyInstanceNode(RefreshNode& node) {
@@ -194,6 +202,7 @@ bool VAROObjW::ReplaceView(int row, int column, const CRuntimeClass* viewClass, 
         tree->CreateImageLists();
     }
     if (wasActive) SetActiveView(view);
+    if (column == Pane::Right) m_splitter.SetLastColumnRoom(RoomFor(*view));
     m_splitter.RecalcLayout();
     view->UpdateWindow();
     return true;

@@ -5,6 +5,7 @@
 #include "editor/foundation/app/EditorState.h"
 #include "editor/foundation/jobs/DbThreadScopes.h"
 #include "platform/classlib/ResourceIds.h"
+#include "platform/classlib/views/FormView.h"
 #include "platform/playercore/DesignTimeApi.h"
 #include "platform/win/Files.h"
 #include "tests/engine/TestStage.h"
@@ -132,6 +133,47 @@ TEST_F(InspectorWindow, GivesUpOrReplacesAsTheAuthorSays) {
     EXPECT_TRUE(copy->ValidateOID());
     EXPECT_FALSE(m_emma->ValidOID());
     EXPECT_TRUE(Closes(frame));
+}
+
+// The definition form's fields stand where its layout puts them; a narrower pane would hide some of them to the right.
+TEST_F(InspectorWindow, GivesTheDefinitionFormItsLayoutWidthWhenTheWindowAllowsIt) {
+    constexpr int kStoredTreeWidth = 430;
+    VAROObjW& frame = Inspect(m_books);
+    const auto paneWidth = [&](int column) { return frame.GetPane(column)->GetWindowRect().Width(); };
+    const auto place = [&](int width) {
+        frame.Place({CRect(CPoint(40, 40), CSize(width, 440)), kStoredTreeWidth, /*splitterHeight=*/300});
+        Settle();
+    };
+    // A tree on the right needs no such room.
+    place(600);
+    EXPECT_EQ(paneWidth(Pane::Left), kStoredTreeWidth);
+
+    Pick(frame, "Code");
+    const auto* form = frame.GetPane<CFormView>(Pane::Right);
+    ASSERT_NE(form, nullptr);
+    const int layout = form->GetTotalSize().cx;
+    const struct {
+        int window;
+        bool formFits;
+        bool treeKeepsItsWidth;
+    } cases[] = {
+        {600, true, false},
+        {1024, true, true},
+        {400, false, false},
+        {800, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        place(c.window);
+        EXPECT_EQ(form->GetClientRect().Width() >= layout, c.formFits);
+        EXPECT_EQ((form->GetStyle() & WS_HSCROLL) == 0, c.formFits);
+        EXPECT_EQ(paneWidth(Pane::Left) == kStoredTreeWidth, c.treeKeepsItsWidth);
+        // In a window too narrow for both, the tree keeps half.
+        if (!c.formFits) {
+            EXPECT_GE(paneWidth(Pane::Left) + 1, paneWidth(Pane::Right));
+        }
+        test::Screenshot("class-inspector-" + std::to_string(c.window), frame.m_hWnd);
+    }
 }
 
 TEST_F(InspectorWindow, TakesAnOutsideEditBackEvenIfItClosesAtOnce) {

@@ -76,15 +76,17 @@ void CSplitterWnd::GetColumnInfo(int column, int& current, int& minimum) const {
     minimum = m_columns.at(column).minimum;
 }
 
-void CSplitterWnd::LayOut(std::vector<Track>& tracks, int extent) {
+void CSplitterWnd::LayOut(std::vector<Track>& tracks, int extent, int lastRoom) {
     int position = kEdge;
     int barsAhead = static_cast<int>(tracks.size());
+    const int panes = std::max(extent - 2 * kEdge - (barsAhead - 1) * kGap, 0);
+    const int kept = std::min(lastRoom, panes / 2);
     for (Track& track : tracks) {
         --barsAhead;
         // Every bar stays within the window, so that a squeezed pane can be dragged open again.
         const int room = std::max(extent - kEdge - position - barsAhead * kGap, 0);
         track.start = position;
-        track.size = barsAhead == 0 ? room : std::clamp(track.ideal, 0, room);
+        track.size = barsAhead == 0 ? room : std::clamp(track.ideal, 0, std::max(room - kept, 0));
         if (track.size < track.minimum) track.size = 0;
         position += track.size + kGap;
     }
@@ -96,8 +98,8 @@ CRect CSplitterWnd::PaneRect(int row, int column) const {
 
 void CSplitterWnd::RecalcLayout() {
     const CRect client = GetClientRect();
-    LayOut(m_columns, client.Width());
-    LayOut(m_rows, client.Height());
+    LayOut(m_columns, client.Width(), m_lastColumnRoom);
+    LayOut(m_rows, client.Height(), 0);
     for (int row = 0; row < GetRowCount(); ++row) {
         for (int column = 0; column < GetColumnCount(); ++column) {
             if (CWnd* pane = GetPane(row, column)) pane->MoveWindow(PaneRect(row, column));

@@ -26,6 +26,9 @@ class CSplitterWnd : public CWnd {
     void SetColumnInfo(int column, int ideal, int minimum);
     void GetRowInfo(int row, int& current, int& minimum) const;
     void GetColumnInfo(int column, int& current, int& minimum) const;
+    // The columns before the last give way so that the last gets that width, or half the panes' width when the window
+    // is narrower. Their ideal widths stay, so they come back when the window grows. 0 gives way to nothing.
+    void SetLastColumnRoom(int width) { m_lastColumnRoom = width; }
     virtual void RecalcLayout();
 
 protected:
@@ -54,11 +57,12 @@ private:
         int grip;  // How far into the bar the pointer is.
     };
 
-    static void LayOut(std::vector<Track>& tracks, int extent);
+    static void LayOut(std::vector<Track>& tracks, int extent, int lastRoom);
     CRect PaneRect(int row, int column) const;
     std::optional<Bar> BarAt(CPoint point) const;
 
     std::vector<Track> m_rows;
     std::vector<Track> m_columns;
+    int m_lastColumnRoom = 0;
     std::optional<Bar> m_draggedBar;
 };
