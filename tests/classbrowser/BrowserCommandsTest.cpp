@@ -1,4 +1,5 @@
 // The commands of the Class Browser's frame, and its tabs.
+#include <functional>
 #include <vector>
 
 #include "editor/classbrowser/ClassBrowserDoc.h"
@@ -97,6 +98,37 @@ TEST_F(BrowserCommands, FunctionKeysSwitchTabsAndLeaveNoHiddenPaneActive) {
         EXPECT_BECOMES(::IsWindowVisible(panes[tab]), TRUE);
         EXPECT_EQ(std::ranges::count_if(panes, ::IsWindowVisible), 1);
         EXPECT_FALSE(IsEnabled(ID_DELETE_ITEM));
+    }
+}
+
+TEST_F(BrowserCommands, TheAltKeysReachTheWindowFromEveryPane) {
+    SelectClass({"Book"});
+    const struct {
+        const char* pane;
+        std::function<HWND()> window;
+        BYTE tabKey;
+    } panes[] = {
+        {"class tree", [&] { return ClassTree().m_hWnd; }, 0},     {"objects", [&] { return ObjectList(); }, VK_F5},
+        {"queries", [&] { return QueryList(); }, VK_F6},           {"methods", [&] { return MethodTree(); }, VK_F7},
+        {"superclasses", [&] { return SuperclassTree(); }, VK_F8},
+    };
+    const auto focus = [&](const auto& p) {
+        if (p.tabKey) test::PressKey(p.tabKey);
+        EXPECT_BECOMES(::IsWindowVisible(p.window()), TRUE);
+        ::SetFocus(p.window());
+    };
+    for (const auto& p : panes) {
+        focus(p);
+        test::RunBeside([&] { EXPECT_TRUE(test::AltOpensTheMenuBar()) << p.pane; });
+        Settle();
+    }
+    for (const auto& p : panes) {
+        OpenBrowser();
+        SelectClass({"Book"});
+        focus(p);
+        const HWND window = m_browser->m_hWnd;
+        test::PressKey(VK_F4, {VK_MENU});
+        EXPECT_TRUE(test::WaitUntil([&] { return !::IsWindow(window); })) << p.pane;
     }
 }
 

@@ -104,6 +104,24 @@ TEST_F(InspectorWindow, HidesAndShowsInheritedPropertiesWithF3) {
     EXPECT_EQ(frame.GetMainTree()->GetSelectedItem(), ItemOf(frame, "Code"));
 }
 
+TEST_F(InspectorWindow, TheAltKeysReachTheWindowFromThePropertyTree) {
+    std::vector<VAROObjW*> frames;
+    for (const ODBBaseClassPtr& object : {ODBBaseClassPtr(m_emma), ODBBaseClassPtr(m_books)}) {
+        VAROObjW& frame = Inspect(object);
+        frames.push_back(&frame);
+        test::Activate(frame.m_hWnd);
+        frame.GetMainTree()->SetFocus();
+        Act([] { EXPECT_TRUE(test::AltOpensTheMenuBar()); });
+    }
+    for (VAROObjW* frame : frames) {
+        const HWND window = frame->m_hWnd;
+        test::Activate(window);
+        frame->GetMainTree()->SetFocus();
+        test::PressKey(VK_F4, {VK_MENU});
+        EXPECT_TRUE(test::WaitUntil([&] { return !::IsWindow(window); }));
+    }
+}
+
 TEST_F(InspectorWindow, StoresANewInstanceOnceItIsComplete) {
     const SmartRef<DataInstance> book = m_books->NewDataInstance();
     VAROObjW& frame = Inspect(book, PendingCommit::Add);

@@ -99,4 +99,13 @@ void PickPopup(const Texts& path) {
     }
 }
 
+bool AltOpensTheMenuBar() {
+    PressKey(VK_MENU);
+    PressKey(VK_DOWN);
+    const bool opened = WaitUntil([] { return !OpenPopups().empty(); });
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+    return WaitUntil([] { return OpenPopups().empty(); }) && opened;
+}
+
 }  // namespace test

@@ -36,4 +36,8 @@ std::vector<HWND> OpenPopups();
 std::vector<MenuItem> PopupItems();
 void PickPopup(const Texts& path);
 
+// Alt by itself gives the menu bar of the focused window the keys, where Down opens the first menu. Whether it opened;
+// it is closed again. In this process: from inside RunBeside.
+bool AltOpensTheMenuBar();
+
 }  // namespace test

@@ -133,9 +133,11 @@ void BaseTree::OnKeyDown(UINT key, UINT repeats, UINT flags) {
     if (!TranslateFrameAccelerator()) CTreeView::OnKeyDown(key, repeats, flags);
 }
 
-// Alt+F4 pressed in the tree never reaches the frame by itself, so its accelerators get the Alt keys first.
-LRESULT BaseTree::OnSysKeyDown(WPARAM, LPARAM) {
-    return TranslateFrameAccelerator() ? 0 : Default();
+// The tree control keeps the Alt keys to itself, where other controls leave them to the system, which closes the
+// window on Alt+F4 and gives the menu bar the keys on Alt alone. The frame's accelerators come first, as for other
+// keys.
+LRESULT BaseTree::OnSysKeyDown(WPARAM key, LPARAM flags) {
+    return TranslateFrameAccelerator() ? 0 : ::DefWindowProc(m_hWnd, WM_SYSKEYDOWN, key, flags);
 }
 
 void BaseTree::TrackContextMenu(CMenu& popup, CPoint screenPoint) {
