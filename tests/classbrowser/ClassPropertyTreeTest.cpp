@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "editor/classbrowser/properties/ClsPropTree.h"
 #include "editor/foundation/jobs/DbJobs.h"
 #include "platform/classlib/ResourceIds.h"
@@ -5,6 +7,7 @@
 #include "tests/classbrowser/ClassInspectorFixture.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Input.h"
+#include "tests/support/Menus.h"
 
 namespace {
 
@@ -102,6 +105,35 @@ TEST_F(ClassPropertyTree, ARightClickThatShowsNoMenuLeavesTheFormFollowingTheSel
     Command(ID_NEW_PROPERTY);
     EXPECT_EQ(Selection(), "NewProperty - systemCF::String");
     EXPECT_BECOMES(FieldText(IDC_DEFINITION_NAME), "NewProperty");
+}
+
+TEST_F(ClassPropertyTree, TheFormFollowsTheSelectionHoweverTheContextMenuCloses) {
+    const struct {
+        const char* how;
+        const char* cls;
+        std::function<void()> close;
+    } cases[] = {
+        {"without a command", "Book", [] { test::PressKey(VK_ESCAPE); }},
+        {"with a command that selects nothing", "Atlas", [] { test::PickPopup({"Duplicate Property"}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Open(AddUnbuiltClass(c.cls, {test::Property("Price", "Integer")}));
+        Select(kNameItem);
+        EXPECT_BECOMES(FieldText(IDC_DEFINITION_NAME), "Name");
+        test::Activate(m_frame->m_hWnd);
+        test::RunBeside([&] {
+            test::Click(test::TreeItemPoint(Tree().m_hWnd, {c.cls, kPriceItem}), test::MouseButton::Right);
+            EXPECT_FALSE(test::PopupItems().empty());
+            c.close();
+            EXPECT_TRUE(test::WaitUntil([] { return test::OpenPopups().empty(); }));
+        });
+        EXPECT_BECOMES(FieldText(IDC_DEFINITION_NAME), "Price");
+        Command(ID_NEW_PROPERTY);
+        EXPECT_EQ(Selection(), "NewProperty - systemCF::String");
+        EXPECT_BECOMES(FieldText(IDC_DEFINITION_NAME), "NewProperty");
+        m_frame->DestroyWindow();
+    }
 }
 
 TEST_F(ClassPropertyTree, EnablesItsCommandsByTheSelectionAndTheLocks) {

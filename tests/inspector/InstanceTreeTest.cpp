@@ -5,6 +5,7 @@
 #include "platform/playercore/DefaultProperties.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "tests/inspector/InstanceTreeFixture.h"
+#include "tests/support/Menus.h"
 
 using test::Property;
 using test::Texts;
@@ -185,6 +186,26 @@ TEST_F(InstanceTree, ShowsThePaneThatSuitsTheSelectedValue) {
     Settle();
     ASSERT_EQ(RightPaneClass(), "CDiPropTree");
     EXPECT_EQ(test::TreeTexts(test::RightPane(*m_frame)), Texts{});
+}
+
+TEST_F(InstanceTree, TheEditorFollowsTheSelectionOnceAContextMenuClosesWithoutACommand) {
+    const auto cls =
+        AddClass("Mixed", {Property("Flag", "Boolean"), Property("Day", "Date"), Property("Bytes", "ByteSequence")});
+    m_frame = &Inspect(test::AddInstance(cls, "All"));
+    Pick(*m_frame, "Flag");
+    ASSERT_EQ(RightPaneClass(), "CFormBool");
+    test::Activate(m_frame->m_hWnd);
+    test::RunBeside([point = PointOn(Item("Day"))] {
+        test::Click(point, test::MouseButton::Right);
+        EXPECT_FALSE(test::PopupItems().empty());
+        test::PressKey(VK_ESCAPE);
+        EXPECT_TRUE(test::WaitUntil([] { return test::OpenPopups().empty(); }));
+    });
+    Settle();
+    EXPECT_EQ(RightPaneClass(), "CFormTxt");
+    Tree().SelectItemByCode(Item("Bytes"));
+    Settle();
+    EXPECT_EQ(RightPaneClass(), "CByteSeqView");
 }
 
 TEST_F(InstanceTree, DefaultDisplayReferencesThatFormACircleShowNoContent) {

@@ -124,7 +124,17 @@ void BasePropTree::ShowContextMenu(CPoint screenPoint) {
         property->GetType() == DbType::Object) {
         popup.ModifyMenu(ID_EDIT_PROPERTY, MF_BYCOMMAND | MF_STRING, ID_OPEN_ITEM, LoadText(IDS_MENU_OPEN));
     }
-    TrackContextMenu(popup, screenPoint);
+    RunContextMenu(popup, screenPoint);
+}
+
+void BasePropTree::RunContextMenu(CMenu& popup, CPoint screenPoint) {
+    const CallScope keepAlive(*this);
+    CWnd* frame = FromHandle(::GetAncestor(m_hWnd, GA_ROOT));
+    const UINT command = popup.TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, screenPoint.x, screenPoint.y, frame);
+    if (command != 0) frame->SendMessage(WM_COMMAND, command);
+    // Not every command ends the right-click selection, and none ends it when the menu closes without one; while it
+    // lasts, the companion view does not follow the selection.
+    if (m_hWnd) EndRightClickSelect();
 }
 
 // 0 for none.

@@ -54,6 +54,8 @@ private:
 
     UINT ChooseContextMenu(HTREEITEM item);
     bool OfferWidgets(CMenu& popup, HTREEITEM item);
+    // Its command goes to the frame, and from there to the active view.
+    void RunContextMenu(CMenu& popup, CPoint screenPoint);
     SmartRef<ClassData> GetRootClass() const;
 
     std::optional<CString> GetEditableText(HTREEITEM item);
