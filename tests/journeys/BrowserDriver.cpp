@@ -72,6 +72,8 @@ InspectorDriver BrowserDriver::NewObject() {
 }
 
 InspectorDriver BrowserDriver::InspectObject(const std::string& name) {
+    // Another window may lie over the list, as after a program that was in front has ended.
+    Activate(m_window);
     return InspectorDriver([&] { DoubleClick(ListItemPoint(Objects(), name)); });
 }
 

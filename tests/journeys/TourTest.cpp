@@ -49,6 +49,8 @@ constexpr POINT kInstanceDrop{60, 60};
 constexpr POINT kOnDroppedInstance{kInstanceDrop.x + 5, kInstanceDrop.y + 5};
 // A new object from the stage's menu lies at the centre of the stage, which is 640 by 480.
 constexpr POINT kOnButton{320, 240};
+// Half the height of the button with the handles that mark it selected.
+constexpr LONG kButtonReach = 20;
 constexpr char kCaption[] = "Onward!";
 constexpr char kRenamed[] = "Golden Vase";
 constexpr char kWidgetGroup[] = "Widget Properties : ";
@@ -121,12 +123,37 @@ InspectorDriver InspectSceneItem(VaroDriver& varo, POINT point) {
     return inspector;
 }
 
+// What the window shows once two looks in a row agree.
+Pixels SettledPixels(HWND window) {
+    Pixels last = ClientPixels(window);
+    Pixels now;
+    Require(
+        [&] {
+            now = ClientPixels(window);
+            return std::exchange(last, now).colours == now.colours;
+        },
+        "a still picture");
+    return now;
+}
+
+// The stage shows the new caption, and changes nowhere else but where the button lies.
 void RenameTheButton(VaroDriver& varo) {
-    InspectorDriver button = InspectSceneItem(varo, kOnButton);
-    EXPECT_EQ(button.Shown("Name", {kWidgetGroup, "ID"}), "Onward");
-    button.SetValue("Caption", kCaption, {kWidgetGroup, "Button"});
-    Screenshot("tour-button-properties", button.Window());
-    button.Close();
+    const Pixels before = SettledPixels(varo.Stage());
+    {
+        InspectorDriver button = InspectSceneItem(varo, kOnButton);
+        EXPECT_EQ(button.Shown("Name", {kWidgetGroup, "ID"}), "Onward");
+        button.SetValue("Caption", kCaption, {kWidgetGroup, "Button"});
+        Screenshot("tour-button-properties", button.Window());
+        button.Close();
+    }
+    std::optional<std::pair<LONG, LONG>> changed;
+    Require(
+        [&] {
+            changed = RowsThatDiffer(before, SettledPixels(varo.Stage()));
+            return changed && changed->first >= kOnButton.y - kButtonReach &&
+                   changed->second < kOnButton.y + kButtonReach;
+        },
+        "the new caption on the stage alone");
 }
 
 void MakeTheClassAndItsObjects(BrowserDriver& browser) {
@@ -349,6 +376,7 @@ TEST(Tour, FromAnEmptyProfileToAPlayingDistributionExecutable) {
     varo.OpenScene(kApplication, kFirstScene);
     EXPECT_EQ(varo.SceneItems(), items);
     BrowserDriver browser(varo);
+    Place(browser.Window(), kBrowserPlace);
     browser.SelectClass({kClass});
     EXPECT_BECOMES(ListTexts(browser.Objects()), (Texts{"Vase", "Bowl", "Cup"}));
     for (const Exhibit& exhibit : kExhibits) {
