@@ -147,7 +147,7 @@ void CSceneDataView::LoadDescription() {
     ClearDescription();
     std::string text;
     if (!GetQuildoc()->GetDbUtil()->GetDesc(EditorApp().GetOpenScene(), &text)) return;
-    if (!win::EqualsNoCase(text, kNoDescriptionText)) m_description = text;
+    if (!win::EqualsNoCase(text, LoadText(IDS_NIL_DESCRIPTION).Str())) m_description = text;
     UpdateData(FALSE);
 }
 
