@@ -13,6 +13,10 @@ std::string NilText() {
     return LoadText(IDS_NIL_VALUE).Str();
 }
 
+std::string EmptyCollectionText() {
+    return LoadText(IDS_EMPTY_COLLECTION).Str();
+}
+
 constexpr char kQuote = '"';
 constexpr int kDefaultStringLength = 0x10000;
 constexpr int kDefaultPrecision = 10;
@@ -54,7 +58,7 @@ std::string JoinMembers(const std::vector<CString>& members, DbType type) {
     for (const CString& member : members) {
         if (!member.IsEmpty()) list += (list.empty() ? "" : ",") + MemberToWrite(member.Str(), type);
     }
-    return list.empty() ? kEmptyCollectionText : '{' + list + '}';
+    return list.empty() ? EmptyCollectionText() : '{' + list + '}';
 }
 
 std::string ComparedValue(const DefinitionFields& fields) {
@@ -94,7 +98,7 @@ void DefinitionFields::SetClass(const CString& chosen) {
 void DefinitionFields::SplitMembers() {
     members.clear();
     std::string_view text = valueText.Str();
-    if (text.empty() || text == NilText() || text == kEmptyCollectionText || text == "{}") return;
+    if (text.empty() || text == NilText() || text == EmptyCollectionText() || text == "{}") return;
     if (!IsEnclosed(text, '{', '}')) return members.push_back(valueText);
 
     const bool quoted = GetType() == DbType::String;
