@@ -198,6 +198,17 @@ TEST_F(Descriptions, TheDropMenuOffersCopyAndCancel) {
     EXPECT_STREQ(m_draft->GetDescription(), "copied");
 }
 
+TEST_F(Descriptions, TheTextThatStandsForNoDescriptionMakesWayForTyping) {
+    SelectClass({"Sketch"});
+    EXPECT_EQ(Shown(), "<No description>");
+    Focus();
+    test::Type("fresh");
+    EXPECT_BECOMES(Shown(), "fresh");
+    const Question saving;
+    SelectClass({"Draft"});
+    EXPECT_STREQ(m_sketch->GetDescription(), "fresh");
+}
+
 TEST_F(Descriptions, ABuiltClassIsReadOnly) {
     SelectClass({"Book"});
     Focus();

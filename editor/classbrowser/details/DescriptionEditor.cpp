@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CDescEdit, CEditView)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_PAINT()
+    ON_WM_SETFOCUS()
     ON_WM_KEYDOWN()
     ON_WM_CHAR()
     ON_WM_CONTEXTMENU()
@@ -84,8 +85,17 @@ void CDescEdit::ApplyDescriptionNode(RefreshNode& node) {
     if (cls && cls != m_editedClass) return;
     m_describedClass = cleared ? nullptr : cls;
     SetWindowText(cleared ? "" : node.text.GetString());
+    m_showsNoDescription = !cleared && node.text == LoadText(IDS_NO_DESCRIPTION);
     GetEditCtrl().SetModify(FALSE);
     Invalidate();
+}
+
+// The stand-in text says that there is no description; it is not to become the first part of one.
+void CDescEdit::OnSetFocus(CWnd* previous) {
+    CEditView::OnSetFocus(previous);
+    if (!std::exchange(m_showsNoDescription, false) || !IsWritable()) return;
+    SetWindowText("");
+    GetEditCtrl().SetModify(FALSE);
 }
 
 bool CDescEdit::IsWritable() const {

@@ -35,6 +35,7 @@ private:
     int OnCreate(CREATESTRUCT* cs);
     void OnDestroy();
     void OnPaint();
+    void OnSetFocus(CWnd* previous);
     void OnKeyDown(UINT key, UINT repeats, UINT flags);
     void OnChar(UINT character, UINT repeats, UINT flags);
     void OnContextMenu(CWnd* window, CPoint screenPoint);
@@ -62,4 +63,5 @@ private:
     CDescDropTarget m_dropTarget{*this};
     std::optional<Press> m_withheldPress;  // on the selection: it may become a drag
     bool m_keyWasCommand = false;
+    bool m_showsNoDescription = false;  // the stand-in text for an empty description
 };
