@@ -31,6 +31,13 @@ void ListOnly(CComboBox& combo, const CString& text) {
     if (!text.IsEmpty()) combo.SetCurSel(combo.AddString(text));
 }
 
+constexpr struct {
+    int label;
+    UINT text;
+} kSizeLabels[] = {{IDC_DEFINITION_LENGTH_LABEL, IDS_LENGTH_LABEL},
+                   {IDC_DEFINITION_PRECISION_LABEL, IDS_PRECISION_LABEL},
+                   {IDC_DEFINITION_SCALE_LABEL, IDS_SCALE_LABEL}};
+
 constexpr std::array kTextFields = {IDC_DEFINITION_NAME, IDC_DEFINITION_DESCRIPTION, IDC_DEFINITION_VALUE};
 
 bool TextFits(const CWnd& field) {
@@ -120,6 +127,7 @@ void CPropMeta::AttachControls() {
 
 void CPropMeta::ShowFields() {
     AttachControls();
+    for (const auto& size : kSizeLabels) SetDlgItemText(size.label, LoadText(size.text));
     UpdateData(FALSE);
     ListOnly(m_familyCombo, m_fields.family);
     ListOnly(m_classCombo, m_fields.className);
