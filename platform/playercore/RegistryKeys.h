@@ -5,8 +5,7 @@
 
 // Values of the general key.
 inline constexpr char kVaroCacheValue[] = "VaroCache";
-inline constexpr char kBackgroundColorValue[] = "Background Color";     // "red,green,blue"
-inline constexpr char kAppearanceValue[] = "Appearance Look and Feel";  // a position in a list, as text
+inline constexpr char kBackgroundColorValue[] = "Background Color";  // "red,green,blue"
 
 // Each is made when it is missing, and empty when that fails.
 win::UniqueKey GetQuillonGeneralKey();

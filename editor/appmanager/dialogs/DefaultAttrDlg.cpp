@@ -1,5 +1,6 @@
 #include "editor/appmanager/dialogs/DefaultAttrDlg.h"
 
+#include <optional>
 #include <sstream>
 
 #include "editor/appmanager/AppManagerIds.h"
@@ -20,6 +21,16 @@ std::string ColorText(COLORREF colour) {
     return win::Format("%d,%d,%d", GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
+std::optional<std::string> ReadGeneralValue(UINT name) {
+    return win::ReadText(GetQuillonGeneralKey().Get(), LoadText(name).GetString());
+}
+
+// The stored colour written again in the dialog's own format, or the default text.
+std::string StoredBackgroundText() {
+    const auto colour = core::ParseColor(ReadGeneralValue(IDS_REG_BACKGROUND_COLOR).value_or(""));
+    return colour ? ColorText(*colour) : LoadText(IDS_DEFAULT_BACKGROUND_COLOR).Str();
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDefaultAttrDlg, CDialog)
@@ -34,10 +45,10 @@ CDefaultAttrDlg::CDefaultAttrDlg() : CDialog(IDD_DEFAULT_ATTRIBUTES) {}
 
 BOOL CDefaultAttrDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_appearance = std::atoi(win::ReadText(GetQuillonGeneralKey().Get(), kAppearanceValue).value_or("").c_str());
+    m_appearance = std::atoi(ReadGeneralValue(IDS_REG_APPEARANCE).value_or("").c_str());
     AddTabs();
     FillAppearances();
-    ::SetDlgItemText(m_hWnd, IDC_BACKGROUND_TEXT, ColorText(DefaultBackgroundColor()).c_str());
+    ::SetDlgItemText(m_hWnd, IDC_BACKGROUND_TEXT, StoredBackgroundText().c_str());
     ShowPage();
     return TRUE;
 }
@@ -96,7 +107,8 @@ void CDefaultAttrDlg::OnDrawItem(int, DRAWITEMSTRUCT* swatch) {
 
 void CDefaultAttrDlg::OnOK() {
     const win::UniqueKey key = GetQuillonGeneralKey();
-    win::WriteText(key.Get(), kBackgroundColorValue, win::ItemText(m_hWnd, IDC_BACKGROUND_TEXT));
-    win::WriteText(key.Get(), kAppearanceValue, std::to_string(m_appearance));
+    win::WriteText(key.Get(), LoadText(IDS_REG_BACKGROUND_COLOR).GetString(),
+                   win::ItemText(m_hWnd, IDC_BACKGROUND_TEXT));
+    win::WriteText(key.Get(), LoadText(IDS_REG_APPEARANCE).GetString(), std::to_string(m_appearance));
     CDialog::OnOK();
 }
