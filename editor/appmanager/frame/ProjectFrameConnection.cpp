@@ -7,6 +7,7 @@
 #include "editor/classbrowser/ClsTree.h"
 #include "editor/classbrowser/OpenClassBrowser.h"
 #include "editor/classbrowser/properties/ClsPropTree.h"
+#include "editor/foundation/Texts.h"
 #include "editor/foundation/app/EditorState.h"
 #include "editor/foundation/jobs/DbJobs.h"
 #include "editor/inspector/tree/DiPropTree.h"
@@ -58,6 +59,6 @@ void CProjectFrame::EndConnection() {
 
 void CProjectFrame::OnDatabaseAdministration() {
     // The Class Browser keeps its queries in the active project.
-    if (!GetQuildoc()->GetActiveProject()) GetQuildoc()->NewProject("", nullptr);
+    if (!GetQuildoc()->GetActiveProject()) GetQuildoc()->NewProject(LoadText(IDS_ADMINISTRATION_PROJECT_NAME), nullptr);
     OpenClassesWindow(m_connectionId);
 }
