@@ -66,6 +66,7 @@ private:
 
     // ClsTreeNotifications.cpp
     void OnClassPaneEvent(TabView& tabs, const ODBBaseClassPtr& object, DbEvent event, HTREEITEM item, void* data);
+    void ShowBuildState(TabView& tabs, const ODBBaseClassPtr& cls);
     void OnItemEvent(const ODBBaseClassPtr& object, DbEvent event, HTREEITEM item, void* data);
     void OnClassAdded(const ODBBaseClassPtr& cls, HTREEITEM notifiedItem);
     void OnDisconnected();

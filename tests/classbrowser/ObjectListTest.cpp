@@ -108,6 +108,28 @@ TEST_F(ObjectsTab, CommandsFollowTheSelectionAndTheLock) {
     EXPECT_EQ(enabledItems(EmptySpace()), Texts{});
 }
 
+TEST_F(ObjectsTab, FollowsABuildOrUnbuildMadeElsewhere) {
+    const Texts unbuilt{"<Class is not built>"}, empty{"<No object instances>"};
+    const auto book = AddUnbuiltClass("Book");
+    OpenBrowser();
+    SelectClass({"Book"});
+    VAROClsW* const first = m_browser;
+    EXPECT_EQ(Objects(), unbuilt);
+
+    ASSERT_TRUE(book->BuildClass());
+    EXPECT_EQ(Objects(), empty);
+    ASSERT_TRUE(book->UnBuildClass());
+    EXPECT_EQ(Objects(), unbuilt);
+
+    // Built from a second window on the same class.
+    OpenBrowser();
+    SelectClass({"Book"});
+    Command(ID_BUILD_CLASS);
+    EXPECT_EQ(Objects(), empty);
+    m_browser = first;
+    EXPECT_EQ(Objects(), empty);
+}
+
 TEST_F(ObjectsTab, ADoubleClickOpensOneInspector) {
     ShowBooks(1);
     test::RunBeside([point = test::ListItemPoint(ObjectList(), "b1")] { test::DoubleClick(point); });

@@ -134,15 +134,13 @@ void CClsTree::OnTearOff() {
 }
 
 void CClsTree::OnChangeBuildState(UINT command) {
+    // The notification of the change brings the tabs up to date.
     const ODBBaseClassPtr cls = GetSelectedObject();
-    const bool changed = command == ID_BUILD_CLASS ? BuildClass(cls) : UnbuildClass(cls);
-    TabView* tabs = changed ? GetDependentTabs() : nullptr;
-    if (!tabs) return;
-
-    // Also while it is hidden, or it would come back with the line that says the class is not built.
-    tabs->ForgetPaneClass(IDS_TAB_OBJECTS);
-    if (tabs->GetCurrentTabId() == IDS_TAB_OBJECTS) tabs->RefreshCurrentPane(cls);
-    if (tabs->GetCurrentTabId() == IDS_TAB_DETAILS) tabs->GetDetailsPane()->SetClass(cls);
+    if (command == ID_BUILD_CLASS) {
+        BuildClass(cls);
+    } else {
+        UnbuildClass(cls);
+    }
 }
 
 void CClsTree::OnCompile() {

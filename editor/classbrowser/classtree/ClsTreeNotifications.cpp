@@ -42,6 +42,11 @@ void CClsTree::OnClassPaneEvent(TabView& tabs, const ODBBaseClassPtr& object, Db
         case DbEvent::InstanceAdded:
             if (object == GetSelectedObject()) RefillObjectList(object);
             return;
+        case DbEvent::ClassBuilt:
+        case DbEvent::ClassUnbuilt:
+            // Whichever window built it: the tabs would otherwise keep the line that says the class is not built.
+            if (item == GetSelectedItem()) ShowBuildState(tabs, object);
+            return;
         case DbEvent::MethodsChanged:
             return tabs.RefreshForChange(object, ClassChange::Methods);
         case DbEvent::MethodAdded:
@@ -92,6 +97,13 @@ void CClsTree::OnClassAdded(const ODBBaseClassPtr& cls, HTREEITEM notifiedItem) 
     request->Mode = GetFetchMode();
     if (GetFetchMode() == FetchMode::ClassHierarchy) request->ParentItem = notifiedItem;
     SubmitFetchJob(FetchClassNodeJob, std::move(request), ThreadLevel::InOrder);
+}
+
+void CClsTree::ShowBuildState(TabView& tabs, const ODBBaseClassPtr& cls) {
+    // Also while it is hidden, or it would come back with the line of the old state.
+    tabs.ForgetPaneClass(IDS_TAB_OBJECTS);
+    if (tabs.GetCurrentTabId() == IDS_TAB_OBJECTS) tabs.RefreshCurrentPane(cls);
+    if (tabs.GetCurrentTabId() == IDS_TAB_DETAILS) tabs.GetDetailsPane()->SetClass(cls);
 }
 
 void CClsTree::OnDisconnected() {
