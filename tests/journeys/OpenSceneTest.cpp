@@ -71,6 +71,11 @@ TEST_F(OpenScene, MakesWayForAnotherOnlyAfterTheSavePrompt) {
     m_varo.Close();
     m_varo.OpenScene("Shop", "Shelf");
     EXPECT_EQ(m_varo.FieldText(IDC_SCENE_DESCRIPTION), "");
+    m_varo.TypeIntoField(IDC_SCENE_DESCRIPTION, "<<Nil>>");
+    m_varo.Save();
+    m_varo.Close();
+    m_varo.OpenScene("Shop", "Shelf");
+    EXPECT_EQ(m_varo.FieldText(IDC_SCENE_DESCRIPTION), "") << "what stands for no description, in other letters";
     EXPECT_EQ(TreeTexts(m_varo.Tree(), TreeItem(m_varo.Tree(), {"Shop"})), (Texts{"Till", "Shelf"}));
     EXPECT_EQ(m_varo.Exit(), 0u);
 }
