@@ -106,6 +106,38 @@ TEST_F(ClassTrees, LeaveAMoreItemWhenTheirFetchIsStopped) {
     EXPECT_EQ(Outline(), "A");
 }
 
+// The tree holds the pointer while it waits to see whether a press becomes a click or a drag, and then selects the
+// pressed item: emptying it meanwhile would leave it selecting an item that is gone.
+TEST_F(ClassTrees, WaitWithARefillWhileAPressIsUndecided) {
+    AddHierarchy({"A", "B"});
+    OpenBrowser();
+    const POINT pressed = TreeItemPoint(Tree(), {"B"});
+    const DbJob empty = [](void* argument) {
+        const FetchJobScope request(argument);
+        request->Post(NodeAction::DeleteAll);
+        return 1;
+    };
+    SubmitFetchJob(empty, NewFetchRequest(&ClassTree(), ClassBrowserQueue, m_family), ThreadLevel::Immediate);
+    WaitForDbThread();
+    const DWORD uiThread = ::GetCurrentThreadId();
+    const HWND tree = Tree();
+    const HWND frame = m_browser->m_hWnd;
+    bool ticked = false;
+    RunBeside([&] {
+        MoveTo(pressed);
+        ButtonDown();
+        ticked = WaitUntil([&] {
+            GUITHREADINFO thread{.cbSize = sizeof thread};
+            return ::GetGUIThreadInfo(uiThread, &thread) && thread.hwndCapture == tree;
+        });
+        if (ticked) ::SendMessageA(frame, WM_TIMER, 0, 0);
+        ButtonUp();
+    });
+    ASSERT_TRUE(ticked) << "The press never held the pointer";
+    EXPECT_EQ(Caret(), "B");
+    EXPECT_EQ(Outline(), "");
+}
+
 TEST_F(ClassTrees, AddAndNameClassesFromTheContextMenu) {
     OpenBrowser();
     EXPECT_EQ(Outline(), "<No classes defined>");

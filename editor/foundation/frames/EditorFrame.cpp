@@ -1,5 +1,6 @@
 #include "editor/foundation/frames/EditorFrame.h"
 
+#include <string_view>
 #include <vector>
 
 #include "editor/foundation/FoundationIds.h"
@@ -20,6 +21,15 @@ bool IsClosingMessage(UINT message, WPARAM wParam) {
     constexpr WPARAM kSystemCommandMask = 0xFFF0;
     return message == WM_CLOSE || message == WM_DESTROY ||
            (message == WM_SYSCOMMAND && (wParam & kSystemCommandMask) == SC_CLOSE);
+}
+
+// A tree holds the pointer while it waits to see whether a press becomes a click or a drag, and then selects the
+// pressed item, which must still be there.
+bool IsTreeDecidingPress() {
+    const HWND captured = ::GetCapture();
+    char className[std::size(WC_TREEVIEWA) + 1] = {};
+    return captured && ::GetClassNameA(captured, className, std::size(className)) &&
+           std::string_view(className) == WC_TREEVIEWA;
 }
 
 }  // namespace
@@ -61,7 +71,8 @@ LRESULT CEditorFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (IsPointerOffToolBar(message, wParam)) FloatToolBar::SetMouseActive(false);
         return CFrameWnd::WindowProc(message, wParam, lParam);
     }
-    if (message == WM_TIMER) {
+    // The queues wait for the next tick while a press is undecided, since draining them may remove tree items.
+    if (message == WM_TIMER && !IsTreeDecidingPress()) {
         OnRefreshTick();
         if (!m_hWnd) return 0;
     }
