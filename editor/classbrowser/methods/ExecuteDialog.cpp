@@ -131,13 +131,15 @@ std::optional<CString> CBehavDlg::InvokeMethod() {
     }
 }
 
-// Also for the panel and its rows, which pass the request up. The panel names its help file by a text of its own.
+// Also for the panel and its rows, which pass the request up. The panel names its help file by a text of its own; the
+// other windows count on the editor's file, so that comes back afterwards.
 BOOL CBehavDlg::OnHelpInfo(HELPINFO* info) {
     const HWND panel = IsLive(m_panel) ? m_panel->GetSafeHwnd() : nullptr;
     const auto control = static_cast<HWND>(info->hItemHandle);
     const bool fromPanel = panel && (control == panel || ::IsChild(panel, control));
-    EditorApp().SetHelpFile(LoadText(fromPanel ? IDS_PARAMETER_PANEL_HELP_FILE : IDS_HELP_FILE));
+    if (fromPanel) EditorApp().SetHelpFile(LoadText(IDS_PARAMETER_PANEL_HELP_FILE));
     const bool hasOwnTopic = info->iCtrlId != 0 && info->iCtrlId < kGeneralHelpContext;
     EditorApp().ShowHelp(HELP_CONTEXTPOPUP, hasOwnTopic ? info->iCtrlId : kGeneralHelpContext);
+    if (fromPanel) EditorApp().SetHelpFile(LoadText(IDS_HELP_FILE));
     return CDialog::OnHelpInfo(info);
 }
