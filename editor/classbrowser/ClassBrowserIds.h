@@ -96,6 +96,7 @@
 
 // Registry names
 #define IDS_REG_SHOW_INHERITED 715
+#define IDS_REG_CONNECTIONS 726
 #define IDS_REG_DB_LOCK 727
 #define IDS_REG_INSTANCE_LOCK 728
 

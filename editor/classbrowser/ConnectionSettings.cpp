@@ -10,6 +10,10 @@
 
 namespace {
 
+std::string ConnectionsKey() {
+    return LoadText(IDS_REG_CONNECTIONS).Str();
+}
+
 std::string NameOfConnection(unsigned connectionId) {
     return GetQuildoc()->GetConnectionManager()->GetConnectionName(connectionId);
 }
@@ -17,14 +21,14 @@ std::string NameOfConnection(unsigned connectionId) {
 bool ReadFlag(unsigned connectionId, UINT nameId, bool whenMissing) {
     const std::string connection = NameOfConnection(connectionId);
     if (connection.empty()) return whenMissing;
-    const win::UniqueKey key = win::OpenProductKey(win::kConnectionsKey + ("\\" + connection), win::IfMissing::Fail);
+    const win::UniqueKey key = win::OpenProductKey(ConnectionsKey() + "\\" + connection, win::IfMissing::Fail);
     const auto text = win::ReadText(key.Get(), LoadText(nameId));
     return text ? std::atoi(text->c_str()) != 0 : whenMissing;
 }
 
 void WriteFlag(unsigned connectionId, UINT nameId, bool value) {
     const std::string connection = NameOfConnection(connectionId);
-    const win::UniqueKey connections = win::OpenProductKey(win::kConnectionsKey, win::IfMissing::Fail);
+    const win::UniqueKey connections = win::OpenProductKey(ConnectionsKey(), win::IfMissing::Fail);
     if (connection.empty() || !connections) return;
     win::WriteText(win::CreateKey(connections.Get(), connection.c_str()).Get(), LoadText(nameId), value ? "1" : "0");
 }
