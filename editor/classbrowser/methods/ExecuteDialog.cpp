@@ -101,7 +101,7 @@ bool CBehavDlg::PassArgument(const CLayoutItem& item) {
         return parameter->SetValueAsString(text.IsEmpty() ? kNilText : text.GetString());
     }
     const auto instance = FirstInstanceOfClass(parameter->GetClassData());
-    if (!instance) return parameter->SetValueAsString(kNilText);
+    if (!instance) return parameter->SetValueAsString(LoadText(IDS_NIL_LABEL));
     if (parameter->SetValueAsReference(instance)) {
         m_panel->ShowItemText(item, instance->GetName());
     } else {
