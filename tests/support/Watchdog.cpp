@@ -52,6 +52,10 @@ void Repeat(DWORD pauseMilliseconds, void (*action)()) {
 
 void StartWatchdog() {
     ::SetUnhandledExceptionFilter(ReportCrash);
+    // Wine sets up a process's windows at the first call that needs them, and takes the loader lock on the way. A
+    // thread that came there while another loaded a library that registers window classes, such as a plug-in, would
+    // wait for that one, and it for this. So this thread makes the watchdog's first calls before the others start.
+    AnswerDialogs();
     Repeat(25, AnswerDialogs);
     Repeat(250, [] {
         if (Clock::now() > deadline.load()) EndProgram("The test hangs.");
