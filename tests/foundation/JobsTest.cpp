@@ -1,5 +1,6 @@
 #include "editor/foundation/jobs/DbJobs.h"
 #include "editor/foundation/jobs/DbThreadScopes.h"
+#include "platform/win/Handles.h"
 #include "tests/editorsupport/TestWindows.h"
 #include "tests/support/Wait.h"
 
@@ -41,23 +42,24 @@ protected:
 }  // namespace
 
 TEST_F(Jobs, TheIndicatorRunsDuringAJobAndStopsWhateverItThrows) {
-    static std::atomic<bool> mayEnd;
+    // An event: the compiler's library notifies an atomic's waiters without its lock, so a wait that just began can
+    // miss it.
+    static const win::UniqueHandle mayEnd(::CreateEventA(nullptr, TRUE, FALSE, nullptr));
     const DbJob jobs[] = {
         [](void*) -> int {
-            mayEnd.wait(false);
+            ::WaitForSingleObject(mayEnd.Get(), INFINITE);
             throw 5;
         },
         [](void*) -> int {
-            mayEnd.wait(false);
+            ::WaitForSingleObject(mayEnd.Get(), INFINITE);
             throw ErrorInfo("failed");
         },
     };
     for (const DbJob job : jobs) {
-        mayEnd = false;
+        ::ResetEvent(mayEnd.Get());
         SubmitDbJob(m_frame, job, nullptr, STRUCTTYPE::Other, ThreadLevel::Immediate);
         EXPECT_BECOMES(m_frame->GetStatusBar().IsRunning(), true);
-        mayEnd = true;
-        mayEnd.notify_all();
+        ::SetEvent(mayEnd.Get());
         WaitForDbThread();
         EXPECT_BECOMES(m_frame->GetStatusBar().IsRunning(), false);
     }
