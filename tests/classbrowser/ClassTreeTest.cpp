@@ -1,3 +1,5 @@
+#include <atomic>
+#include <functional>
 #include <set>
 
 #include "editor/classbrowser/ClassCombo.h"
@@ -363,6 +365,45 @@ TEST_F(ClassTrees, PickListOffersAFamilysClassesOrThePrimitiveTypes) {
     for (const char* hidden : {"Composite", "Tuple", "Session", "Transaction", "FamilyManager"}) {
         EXPECT_FALSE(system.contains(hidden)) << hidden;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::function<void()> whileMenuIsOpen;
+std::atomic<bool> doneWhileMenuIsOpen = false;
+
+// A timer of the test's thread, which the menu's loop goes on serving.
+void CALLBACK RunOnceAMenuIsOpen(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (OpenPopups().empty() || doneWhileMenuIsOpen) return;
+    ::KillTimer(nullptr, timer);
+    whileMenuIsOpen();
+    doneWhileMenuIsOpen = true;
+}
+
+TEST_F(ClassTrees, TheTabsFollowTheCaretWhenTheClickedClassGoesWhileItsMenuIsOpen) {
+    test::AddInstance(AddClass("Album"), "Pix");
+    const auto book = AddClass("Book");
+    test::AddInstance(AddClass("Cello"), "Bow");
+    OpenBrowser();
+    SelectClass({"Album"});
+    ASSERT_EQ(Objects(), Texts{"Pix"});
+
+    const POINT point = TreeItemPoint(Tree(), {"Book"});
+    Activate(m_browser->m_hWnd);
+    whileMenuIsOpen = [&] { EXPECT_TRUE(m_family->DeleteClass(book)); };
+    constexpr UINT kPollMilliseconds = 10;
+    ::SetTimer(nullptr, 0, kPollMilliseconds, RunOnceAMenuIsOpen);
+    RunBeside([&] {
+        Click(point, MouseButton::Right);
+        EXPECT_TRUE(WaitUntil([] { return doneWhileMenuIsOpen.load(); }));
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntil([] { return OpenPopups().empty(); }));
+    });
+    EXPECT_EQ(Outline(), "Album Cello");
+    EXPECT_EQ(Caret(), "Cello");
+    EXPECT_EQ(Objects(), Texts{"Bow"});
 }
 
 }  // namespace

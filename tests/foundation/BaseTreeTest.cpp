@@ -84,20 +84,29 @@ TEST_F(Trees, RefusesASelectionThatNeitherTheAuthorNorItsOwnCodeMade) {
     EXPECT_EQ(m_tree->selections, (std::vector{first, second, first}));
 }
 
-TEST_F(Trees, ARightClickSelectionIsReportedWhenItEndsUnlessItsItemIsGone) {
+TEST_F(Trees, ARightClickSelectionReportsTheCaretItemOfItsEnd) {
     const HTREEITEM first = m_tree->Add("first", FolderCode::None);
     const HTREEITEM second = m_tree->Add("second", FolderCode::None);
-    m_tree->Add("third", FolderCode::None);
+    const HTREEITEM third = m_tree->Add("third", FolderCode::None);
     EXPECT_FALSE(m_tree->BeginRightClickSelect({250, m_tree->LabelRect(second).CenterPoint().y}));
     EXPECT_TRUE(m_tree->BeginRightClickSelect(m_tree->LabelRect(second).CenterPoint()));
     EXPECT_EQ(m_tree->GetSelectedItem(), second);
     EXPECT_TRUE(m_tree->selections.empty());
     m_tree->EndRightClickSelect();
+    EXPECT_EQ(m_tree->selections, std::vector{second});
 
+    // A fetch that selects another item meanwhile.
+    m_tree->BeginRightClickSelect(m_tree->LabelRect(first).CenterPoint());
+    m_tree->SelectItemByCode(third);
+    m_tree->EndRightClickSelect();
+    EXPECT_EQ(m_tree->selections, (std::vector{second, third}));
+
+    // The clicked item goes, and the control moves the caret on.
     m_tree->BeginRightClickSelect(m_tree->LabelRect(first).CenterPoint());
     m_tree->GetTreeCtrl().DeleteItem(first);
     m_tree->EndRightClickSelect();
-    EXPECT_EQ(m_tree->selections, std::vector{second});
+    EXPECT_EQ(m_tree->selections, (std::vector{second, third, m_tree->GetSelectedItem()}));
+    EXPECT_NE(m_tree->GetSelectedItem(), nullptr);
 }
 
 TEST_F(Trees, DeleteAndPasteFollowTheCaretItemTheModeAndTheLocks) {

@@ -103,8 +103,11 @@ bool BaseTree::BeginRightClickSelect(CPoint clientPoint) {
 }
 
 void BaseTree::EndRightClickSelect() {
-    const HTREEITEM item = std::exchange(m_rightClickItem, nullptr);
-    if (std::exchange(m_rightClickSelecting, false) && item) OnItemSelected(item, SafeGetItemData(item));
+    const HTREEITEM clicked = std::exchange(m_rightClickItem, nullptr);
+    if (!std::exchange(m_rightClickSelecting, false)) return;
+    // The database may have moved the caret meanwhile, or taken the clicked item away and the control chosen another.
+    const HTREEITEM caret = GetSelectedItem();
+    if (caret || clicked) OnItemSelected(caret, SafeGetItemData(caret));
 }
 
 void BaseTree::OnBeginDrag(NMHDR* header, LRESULT* result) {
@@ -114,7 +117,7 @@ void BaseTree::OnBeginDrag(NMHDR* header, LRESULT* result) {
         GetDragHelper().SetImageSource(win::ThisModule(), IDB_ITEM_IMAGES);
         GetDragHelper().BeginDrag(*this, QuillonObjectFormat);
     }
-    // A move has deleted the item, and then there is nothing left to report.
+    // A move may have deleted the item; the caret that the control chose instead is reported then.
     EndRightClickSelect();
 }
 

@@ -89,7 +89,8 @@ class BaseTree : public CTreeView {
     void SetCaretText(const CString& text) { m_caretText = text; }
 
     // Selects the item whose image or label is at the point, and holds OnItemSelected back until EndRightClickSelect
-    // or the next button press. Returns whether such a selection is now under way.
+    // or the next button press, which report the caret item of that moment. Returns whether such a selection is now
+    // under way.
     bool BeginRightClickSelect(CPoint clientPoint);
     void EndRightClickSelect();
 
