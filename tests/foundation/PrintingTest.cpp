@@ -285,4 +285,17 @@ TEST(PrintedGlyphs, TheImageStripsHaveACellForEachIndex) {
     }
 }
 
+// A tree or list draws an item's label right after its image, so every item image keeps its last column clear.
+TEST(PrintedGlyphs, EachItemImageLeavesAGapBeforeTheLabel) {
+    const win::UniqueBitmap strip(static_cast<HBITMAP>(::LoadImage(
+        GetModuleHandle(nullptr), MAKEINTRESOURCE(IDB_ITEM_IMAGES), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    ASSERT_TRUE(strip);
+    const win::UniqueDC dc(::CreateCompatibleDC(nullptr));
+    const win::Selected selected(dc.Get(), strip.Get());
+    for (int image = 0; image <= ItemImage::Date; ++image) {
+        const int x = (image + 1) * kItemImageSize - 1;
+        for (int y = 0; y < kItemImageSize; ++y) EXPECT_EQ(::GetPixel(dc.Get(), x, y), kItemImageMask) << image;
+    }
+}
+
 }  // namespace

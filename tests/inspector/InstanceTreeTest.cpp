@@ -174,6 +174,7 @@ TEST_F(InstanceTree, ShowsThePaneThatSuitsTheSelectedValue) {
         Pick(*m_frame, property);
         EXPECT_EQ(RightPaneClass(), pane) << property;
     }
+    test::Screenshot("instance-media", m_frame->m_hWnd);
     EXPECT_EQ(win::WindowText(test::RightPane(*m_frame)), "Liner notes");
     ClickItem(Top());
     EXPECT_EQ(RightPaneClass(), "CTxtView");
@@ -186,6 +187,9 @@ TEST_F(InstanceTree, ShowsThePaneThatSuitsTheSelectedValue) {
     Settle();
     ASSERT_EQ(RightPaneClass(), "CDiPropTree");
     EXPECT_EQ(test::TreeTexts(test::RightPane(*m_frame)), Texts{});
+
+    // The class's own inspector shows each media property with the class image.
+    test::Screenshot("class-media", Inspect(cls).m_hWnd);
 }
 
 TEST_F(InstanceTree, TheEditorFollowsTheSelectionOnceAContextMenuClosesWithoutACommand) {
