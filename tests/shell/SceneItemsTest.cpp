@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
+#include <vector>
 
+#include "platform/win/Handles.h"
 #include "shell/objects/Deletion.h"
 #include "shell/palettes/ObjectListPalette.h"
 #include "tests/shell/ShellFixture.h"
@@ -13,6 +15,24 @@ namespace shell {
 namespace {
 
 using test::Texts;
+
+// Whether the last columns of a mark hold only its transparent colour, the one at its top left.
+bool EndsWithClearColumns(HBITMAP mark, int columns) {
+    BITMAP shape{};
+    ::GetObject(mark, sizeof shape, &shape);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, shape.bmWidth, -shape.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<DWORD> pixels(static_cast<size_t>(shape.bmWidth) * shape.bmHeight);
+    const win::ClientDC screen;
+    if (pixels.empty() || !::GetDIBits(screen, mark, 0, shape.bmHeight, pixels.data(), &info, DIB_RGB_COLORS))
+        return false;
+    for (int y = 0; y < shape.bmHeight; ++y) {
+        for (int x = shape.bmWidth - columns; x < shape.bmWidth; ++x) {
+            if (pixels[y * shape.bmWidth + x] != pixels.front()) return false;
+        }
+    }
+    return true;
+}
 
 class SceneItems : public ShellTest {
 protected:
@@ -52,6 +72,9 @@ TEST_F(SceneItems, HiddenAndLockedEachHaveTheirMarkAndSoHaveBoth) {
     title.SetLocked(true);
     EXPECT_EQ(markOf("Stop"), nullptr);
     EXPECT_EQ(std::set({markOf("Stop"), markOf("Play"), markOf("Title"), markOf("Default_Background")}).size(), 4u);
+    // A name stands as far from a locked object's mark as from the plain picture.
+    for (const char* name : {"Play", "Title", "Default_Background"})
+        EXPECT_TRUE(EndsWithClearColumns(markOf(name), 2)) << name;
     Select({Find("Inner")});
     test::Screenshot("scene-items", App().m_pObjectList->m_hWnd);
 
