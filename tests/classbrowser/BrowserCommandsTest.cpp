@@ -110,7 +110,7 @@ TEST_F(BrowserCommands, TheAltKeysReachTheWindowFromEveryPane) {
     } panes[] = {
         {"class tree", [&] { return ClassTree().m_hWnd; }, 0},     {"objects", [&] { return ObjectList(); }, VK_F5},
         {"queries", [&] { return QueryList(); }, VK_F6},           {"methods", [&] { return MethodTree(); }, VK_F7},
-        {"superclasses", [&] { return SuperclassTree(); }, VK_F8},
+        {"superclasses", [&] { return SuperclassTree(); }, VK_F8}, {"family list", [&] { return FamilyCombo(); }, 0},
     };
     const auto focus = [&](const auto& p) {
         if (p.tabKey) test::PressKey(p.tabKey);
@@ -122,6 +122,12 @@ TEST_F(BrowserCommands, TheAltKeysReachTheWindowFromEveryPane) {
         test::RunBeside([&] { EXPECT_TRUE(test::AltOpensTheMenuBar()) << p.pane; });
         Settle();
     }
+    // The list still drops with Alt+Down.
+    focus(panes[std::size(panes) - 1]);
+    test::PressKey(VK_DOWN, {VK_MENU});
+    EXPECT_BECOMES(::SendMessage(FamilyCombo(), CB_GETDROPPEDSTATE, 0, 0), TRUE);
+    test::PressKey(VK_UP, {VK_MENU});
+    EXPECT_BECOMES(::SendMessage(FamilyCombo(), CB_GETDROPPEDSTATE, 0, 0), FALSE);
     for (const auto& p : panes) {
         OpenBrowser();
         SelectClass({"Book"});

@@ -100,6 +100,22 @@ TEST(Dialog, AModelessOneHasItsKeys) {
     EXPECT_BECOMES(fields.m_count, 42);
 }
 
+TEST(Dialog, AComboBoxDropsItsListWithAltDownAndLeavesAltF4ToTheDialog) {
+    const test::ExpectedDialog closed("Fields", [](HWND dialog) {
+        const HWND combo = test::Control(dialog, IDC_CHOICE);
+        test::Activate(dialog);
+        ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
+        const auto dropped = [&] { return ::SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+        test::PressKey(VK_DOWN, {VK_MENU});
+        EXPECT_TRUE(test::WaitUntil(dropped));
+        test::PressKey(VK_UP, {VK_MENU});
+        EXPECT_TRUE(test::WaitUntil([&] { return !dropped(); }));
+        test::PressKey(VK_F4, {VK_MENU});
+        if (!test::WaitUntil([&] { return !::IsWindow(dialog); })) test::Press(dialog, IDOK);
+    });
+    EXPECT_EQ(Fields().DoModal(), 256) << "Alt+F4 cancels";
+}
+
 TEST(Dialog, KeepsToTheResourcesOfTheLibraryThatMadeIt) {
     const win::UniqueLibrary guest(win::LoadProgramLibrary("classlib_guest.dll"));
     auto* const open = win::FindExport<HWND()>(guest.Get(), "OpenGuestDialog");

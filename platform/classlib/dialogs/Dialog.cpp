@@ -70,6 +70,7 @@ HWND CDialog::GetModalOwner() const {
 LRESULT CDialog::OnInitDialogMessage(WPARAM, LPARAM) {
     // Tab leads into a child dialog and out again.
     if (GetStyle() & WS_CHILD) ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    classlib::PassComboBoxAltKeys(m_hWnd);
     const CPoint placeBefore = GetWindowRect().TopLeft();
     BOOL focusFirstControl = FALSE;
     try {

@@ -1,8 +1,13 @@
 #include "platform/classlib/dialogs/DialogKeys.h"
 
+#include "platform/classlib/windows/FrameWnd.h"
+#include "platform/classlib/windows/WindowRegistry.h"
+#include "platform/win/Text.h"
+
 namespace {
 
 constexpr char kMarker[] = "AfxDialogKeys";
+constexpr UINT_PTR kComboBoxKeysId = 1;
 
 thread_local HHOOK hook = nullptr;
 thread_local int dialogCount = 0;
@@ -41,6 +46,34 @@ LRESULT CALLBACK OnGetMessage(int code, WPARAM removal, LPARAM lParam) {
     return ::CallNextHookEx(nullptr, code, removal, lParam);
 }
 
+// The nearest frame that holds the control, short of the owner of a dialog.
+CFrameWnd* FrameAround(HWND control) {
+    const HWND root = ::GetAncestor(control, GA_ROOT);
+    for (HWND window = ::GetParent(control); window; window = ::GetParent(window)) {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(window))) return frame;
+        if (window == root) break;
+    }
+    return nullptr;
+}
+
+bool TranslateFrameAccelerator(MSG key) {
+    CFrameWnd* frame = FrameAround(key.hwnd);
+    if (!frame || !frame->m_hAccelTable) return false;
+    key.hwnd = frame->m_hWnd;
+    return ::TranslateAccelerator(frame->m_hWnd, frame->m_hAccelTable, &key) != 0;
+}
+
+// Under Wine a combo box keeps every Alt key to itself, although it uses only Alt+Up and Alt+Down, which drop and close
+// its list.
+LRESULT CALLBACK ComboBoxKeyProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_SYSKEYDOWN && wParam != VK_UP && wParam != VK_DOWN) {
+        if (TranslateFrameAccelerator(MSG{box, message, wParam, lParam, 0, {}})) return 0;
+        return ::DefWindowProc(box, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(box, ComboBoxKeyProc, kComboBoxKeysId);
+    return ::DefSubclassProc(box, message, wParam, lParam);
+}
+
 }  // namespace
 
 namespace classlib {
@@ -52,6 +85,14 @@ void EnableDialogKeys(HWND dialog) {
 
 void DisableDialogKeys(HWND dialog) {
     if (::RemoveProp(dialog, kMarker) && --dialogCount == 0) ::UnhookWindowsHookEx(hook);
+}
+
+void PassComboBoxAltKeys(HWND dialog) {
+    for (const HWND control : ChildWindows(dialog, /*deep=*/false)) {
+        if (win::EqualsNoCase(win::WindowClassName(control), WC_COMBOBOX)) {
+            ::SetWindowSubclass(control, ComboBoxKeyProc, kComboBoxKeysId, 0);
+        }
+    }
 }
 
 INT_PTR CALLBACK PassiveDialogProc(HWND, UINT, WPARAM, LPARAM) {

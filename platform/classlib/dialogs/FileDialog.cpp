@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/classlib/core/Exception.h"
+#include "platform/classlib/dialogs/DialogKeys.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
@@ -57,7 +58,9 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND window, UINT message, WPARAM, LPARA
     if (message != WM_INITDIALOG || !openingDialog) return FALSE;
     CFileDialog* dialog = std::exchange(openingDialog, nullptr);
     try {
-        return dialog->SubclassWindow(window) && dialog->OnInitDialog();
+        if (!dialog->SubclassWindow(window)) return FALSE;
+        classlib::PassComboBoxAltKeys(window);
+        return dialog->OnInitDialog();
     } catch (...) {
         ReportCurrentException();
         return TRUE;

@@ -34,6 +34,7 @@ BOOL CFormView::Create(const char*, const char*, DWORD style, const RECT& rect, 
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | (style & WS_VISIBLE ? SWP_SHOWWINDOW : 0));
     SetScrollSizes(MM_TEXT, templateSize);
     classlib::EnableDialogKeys(m_hWnd);
+    classlib::PassComboBoxAltKeys(m_hWnd);
     return TRUE;
 }
 
