@@ -1,5 +1,6 @@
 #include "platform/classlib/ResourceIds.h"
 #include "tests/classbrowser/ClassInspectorFixture.h"
+#include "tests/support/Menus.h"
 
 namespace {
 
@@ -211,6 +212,37 @@ TEST_F(DefinitionForm, IsWorkedWithTabAndTheArrowKeys) {
         test::RunBeside([&] { test::PressKey(step.key); });
         EXPECT_BECOMES(::GetDlgCtrlID(::GetFocus()), step.focus);
     }
+}
+
+TEST_F(DefinitionForm, ItsListsLeaveTheAltKeysToTheWindowAndStillDropWithAltDown) {
+    Open(AddUnbuiltClass("Book", {test::CollectionOf(test::Property("Sizes", "Integer"))}));
+    Select("Sizes - Collection of systemCF::Integer");
+    const struct {
+        const char* list;
+        int id;
+        bool drops;
+    } lists[] = {
+        {"class", IDC_DEFINITION_CLASS, true},
+        {"family", IDC_DEFINITION_FAMILY, true},
+        {"members", IDC_DEFINITION_MEMBERS, false},
+    };
+    const auto dropped = [&](int id) { return ::SendMessage(Field(id), CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        test::Activate(m_frame->m_hWnd);
+        ::SetFocus(Field(l.id));
+        test::RunBeside([] { EXPECT_TRUE(test::AltOpensTheMenuBar()); });
+        Settle();
+        if (!l.drops) continue;
+        test::RunBeside([&] { test::PressKey(VK_DOWN, {VK_MENU}); });
+        EXPECT_BECOMES(dropped(l.id), true);
+        test::RunBeside([&] { test::PressKey(VK_UP, {VK_MENU}); });
+        EXPECT_BECOMES(dropped(l.id), false);
+    }
+    const HWND window = m_frame->m_hWnd;
+    ::SetFocus(Field(IDC_DEFINITION_FAMILY));
+    test::RunBeside([] { test::PressKey(VK_F4, {VK_MENU}); });
+    EXPECT_TRUE(test::WaitUntil([&] { return !::IsWindow(window); }));
 }
 
 // The inspector of the tour, whose form is narrower than its layout.

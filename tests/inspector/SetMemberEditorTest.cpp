@@ -6,6 +6,7 @@
 #include "tests/editorsupport/InspectorTest.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
+#include "tests/support/Menus.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Wait.h"
 
@@ -79,6 +80,18 @@ TEST_F(SetMemberEditor, EditsTheSelectedMemberBehindOneWithoutText) {
     test::Choose(Combo(), "b");
     Clear();
     EXPECT_EQ(Stored(), R"({"","c"})");
+}
+
+TEST_F(SetMemberEditor, LeavesTheAltKeysToTheWindow) {
+    Open("String", "{\"worn\"}");
+    const HWND window = m_frame->m_hWnd;
+    test::Activate(window);
+    ::SetFocus(Combo());
+    test::RunBeside([] { EXPECT_TRUE(test::AltOpensTheMenuBar()); });
+    Settle();
+    ::SetFocus(Combo());
+    test::PressKey(VK_F4, {VK_MENU});
+    EXPECT_TRUE(test::WaitUntil([&] { return !::IsWindow(window); }));
 }
 
 TEST_F(SetMemberEditor, KeepsItsListWhenNothingIsWritten) {
