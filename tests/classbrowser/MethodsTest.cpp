@@ -108,6 +108,34 @@ TEST_F(Methods, AreWrittenSavedAndExecuted) {
     WaitUntilGone(dialog);
 }
 
+TEST_F(Methods, TheEditorsListsDropWithAltDownAndLeaveAltF4ToTheEditor) {
+    ShowMethodsOf({"Shop"});
+    PickContextMenu(EmptySpaceOf(MethodTree()), "New Method");
+    EnterLabel(MethodTree(), "sum");
+    const struct {
+        const char* list;
+        int id;
+    } lists[] = {{"kind", IDC_METHOD_KIND}, {"return type", IDC_RETURN_TYPE}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        RunBeside([point = TreeItemPoint(MethodTree(), {"Instance Methods", "sum"})] { DoubleClick(point); });
+        const HWND editor = WaitForWindow("Shop::sum - Method Editor");
+        const HWND list = Control(editor, l.id);
+        SetText(editor, IDC_METHOD_SOURCE, "return 1");
+        Activate(editor);
+        ::SendMessage(editor, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
+        PressKey(VK_DOWN, {VK_MENU});
+        EXPECT_BECOMES(::SendMessage(list, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+        PressKey(VK_UP, {VK_MENU});
+        EXPECT_BECOMES(::SendMessage(list, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+        {
+            const ExpectedBox question(IDNO);
+            PressKey(VK_F4, {VK_MENU});
+            EXPECT_EQ(question.Text(), R"(Save the changes to the method "sum"?)");
+        }
+        EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(editor); }));
+    }
+}
 TEST_F(Methods, OpenReadOnlyWhenInheritedOrLocked) {
     const auto method = AddMethod(m_class, "greet");
     const auto subclass = AddClass("Kiosk", {}, "Shop");
