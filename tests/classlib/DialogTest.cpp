@@ -183,4 +183,21 @@ TEST(FileDialog, AnOldStyleOneSendsItsMessagesToTheObject) {
     EXPECT_EQ(dialog.m_hWnd, nullptr);
 }
 
+TEST(FileDialog, AnOldStyleOnesDriveListDropsWithAltDownAndLeavesAltF4ToTheDialog) {
+    FolderDialog dialog;
+    const test::ExpectedDialog closed("", [](HWND window) {
+        const HWND drives = test::Control(window, cmb2);
+        test::Activate(window);
+        ::SendMessage(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(drives), TRUE);
+        const auto dropped = [&] { return ::SendMessage(drives, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+        test::PressKey(VK_DOWN, {VK_MENU});
+        EXPECT_TRUE(test::WaitUntil(dropped));
+        test::PressKey(VK_UP, {VK_MENU});
+        EXPECT_TRUE(test::WaitUntil([&] { return !dropped(); }));
+        test::PressKey(VK_F4, {VK_MENU});
+        if (!test::WaitUntil([&] { return !::IsWindow(window); })) test::Press(window, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Alt+F4 cancels";
+}
+
 }  // namespace
