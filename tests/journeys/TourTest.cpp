@@ -296,15 +296,26 @@ Texts FilesStarting(const std::string& folder, const std::string& start) {
     return names;
 }
 
+// Makes the sandbox's Notepad the program that opens pictures, so that their opening shows.
+void OpenPicturesInNotepad() {
+    const std::string notepad = win::JoinPath(Environment("SystemRoot"), "notepad.exe");
+    ASSERT_TRUE(win::WriteText(win::CreateKey(HKEY_CLASSES_ROOT, ".BMP").Get(), nullptr, "VaroTour.Picture"));
+    ASSERT_TRUE(win::WriteText(win::CreateKey(HKEY_CLASSES_ROOT, "VaroTour.Picture\\shell\\open\\command").Get(),
+                               nullptr, "\"" + notepad + "\" \"%1\""));
+}
+
 // Opens the picture for editing from the inspector, turns it upside down in its file as a paint program would, and
 // lets Varo take it back. Gives the file.
 std::string EditThePictureOutside(BrowserDriver& browser) {
+    OpenPicturesInNotepad();
     InspectorDriver vase = browser.InspectObject(kRenamed);
     std::string file = vase.Shown("Picture");
     std::ranges::replace(file, ':', '_');
     Activate(vase.Window());
     Click(vase.PointOn("Picture"), MouseButton::Right);
     PickPopup({"Edit..."});
+    // Varo has written the file and begun to watch it before it opens it in the other program.
+    const HWND notepad = WaitForWindow(file);
     Texts written;
     Require([&] { return !(written = FilesStarting(CacheFolder(), file)).empty(); }, "the file to edit");
     const std::string path = win::JoinPath(CacheFolder(), written.front());
@@ -321,6 +332,8 @@ std::string EditThePictureOutside(BrowserDriver& browser) {
 
     // Varo looks at the files when it becomes the active program again.
     const ExpectedBox takeItBack(IDYES);
+    ::PostMessage(notepad, WM_CLOSE, 0, 0);
+    WaitUntilGone(notepad);
     {
         const win::UniqueWindow elsewhere(::CreateWindowA("STATIC", "Paint", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
                                                           nullptr, nullptr, nullptr, nullptr));
