@@ -22,14 +22,20 @@ protected:
         SetDefaultProperties({m_song->GetPropertyInfo("Sound")}, "Song");
     }
 
-    // File times are compared to the second, so each edit is dated a minute after the last.
+    // Each edit is dated a minute after the last, so that a coarse file system tells them apart too.
     void Edit(const std::string& path, const char* content) {
         constexpr ULONGLONG kMinute = 600'000'000;
+        EditAt(path, content, Now() + ++m_edits * kMinute);
+    }
+    static void EditAt(const std::string& path, const char* content, ULONGLONG ticks) {
         ASSERT_TRUE(win::WriteWholeFile(path, content));
+        const auto time = std::bit_cast<FILETIME>(ticks);
+        ASSERT_TRUE(::SetFileTime(OpenForWriting(path).Get(), nullptr, nullptr, &time));
+    }
+    static ULONGLONG Now() {
         FILETIME now;
         ::GetSystemTimeAsFileTime(&now);
-        const auto later = std::bit_cast<FILETIME>(std::bit_cast<ULONGLONG>(now) + ++m_edits * kMinute);
-        ASSERT_TRUE(::SetFileTime(OpenForWriting(path).Get(), nullptr, nullptr, &later));
+        return std::bit_cast<ULONGLONG>(now);
     }
     static win::UniqueHandle OpenForWriting(const std::string& path) {
         return win::OwnFile(
@@ -96,6 +102,24 @@ TEST_F(ExternalEditing, EachChangeIsAskedAboutOnceAndGoesToTheInstanceThatWasWri
     ComeBack();
     EXPECT_EQ(ContentOf(m_tune), "new");
     EXPECT_EQ(ContentOf(other), "other");
+}
+
+TEST_F(ExternalEditing, AChangeWithinTheSecondOfTheWatchedFileIsSeen) {
+    constexpr ULONGLONG kSecond = 10'000'000;
+    std::string name = m_tune->GetOID();
+    std::ranges::replace(name, ':', '_');
+    const std::string path = GetQuildoc()->GetVaroCache() + name + ".WAV";
+    ASSERT_TRUE(win::MakeFolders(GetQuildoc()->GetVaroCache()));
+    // A file that is there already is watched as it stands.
+    const ULONGLONG second = Now() / kSecond * kSecond;
+    EditAt(path, "old", second);
+    EXPECT_EQ(WriteMMContentToCache(m_tune), path);
+
+    const test::ExpectedBox yes(IDYES);
+    EditAt(path, "new", second + kSecond / 2);
+    ComeBack();
+    EXPECT_EQ(yes.Text(), path + " has been modified externally, do you want to propogate the changes to Quillon?");
+    EXPECT_EQ(ContentOf(m_tune), "new");
 }
 
 TEST_F(ExternalEditing, AnAcceptedChangeThatWasNotStoredIsOfferedAgain) {

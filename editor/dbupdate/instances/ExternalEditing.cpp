@@ -120,7 +120,7 @@ std::unique_ptr<DbJobArgument> CollectChangedMMFiles() {
         CFileStatus status;
         if (!CFile::GetStatus(entry.status.m_szFullName, status)) continue;
         EditedFiles().SetStatus(status);
-        if (status.m_mtime != entry.status.m_mtime && IsReimportWanted(status.m_szFullName)) {
+        if (status.m_writeTicks != entry.status.m_writeTicks && IsReimportWanted(status.m_szFullName)) {
             changed->entries.push_back(entry);
         }
     }

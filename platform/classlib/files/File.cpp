@@ -65,7 +65,8 @@ CFile::~CFile() {
 BOOL CFile::GetStatus(const char* path, CFileStatus& status) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesEx(path, GetFileExInfoStandard, &data)) return FALSE;
-    status = {CTime(data.ftLastWriteTime), win::FullPath(path)};
+    const FILETIME& written = data.ftLastWriteTime;
+    status = {CTime(written), ULONGLONG{written.dwHighDateTime} << 32 | written.dwLowDateTime, win::FullPath(path)};
     return TRUE;
 }
 

@@ -18,6 +18,8 @@ public:
 
 struct CFileStatus {
     CTime m_mtime;
+    // The same moment in the file system's 100-nanosecond steps, so that writes within one second tell apart.
+    ULONGLONG m_writeTicks = 0;
     CString m_szFullName;
 };
 
