@@ -2,10 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -327,8 +325,6 @@ std::string EditThePictureOutside(BrowserDriver& browser) {
     height = -height;
     std::memcpy(bytes.data() + kHeightAt, &height, sizeof height);
     EXPECT_TRUE(win::WriteWholeFile(path, bytes));
-    // File times are compared to the second.
-    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::hours(1));
 
     // Varo looks at the files when it becomes the active program again.
     const ExpectedBox takeItBack(IDYES);
