@@ -49,6 +49,14 @@ void PressHeldKeysAgain() {
     for (BYTE key : heldKeys) SendKey(key, 0);
 }
 
+// So does it when the X server hears late that another window was activated, which may come between a held key and
+// the key pressed with it.
+void PressLostHeldKeysAgain() {
+    for (BYTE key : heldKeys) {
+        if (!(::GetAsyncKeyState(key) & 0x8000)) SendKey(key, 0);
+    }
+}
+
 }  // namespace
 
 void MoveTo(POINT point) {
@@ -118,6 +126,7 @@ HeldKeys::~HeldKeys() {
 
 void PressKey(BYTE key, std::initializer_list<BYTE> modifiers) {
     const HeldKeys held(modifiers);
+    PressLostHeldKeysAgain();
     const HeldKeys pressed{key};
 }
 
