@@ -40,6 +40,21 @@ private:
     CComboBox m_combo;
 };
 
+// Focuses the combo box of a dialog, drops and closes its list with Alt+Down and Alt+Up, then closes the dialog with
+// Alt+F4, or with OK when Alt+F4 does not reach it.
+void DropThenCloseWithAltKeys(HWND dialog, int comboId) {
+    const HWND combo = test::Control(dialog, comboId);
+    test::Activate(dialog);
+    ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
+    const auto dropped = [&] { return ::SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    test::PressKey(VK_DOWN, {VK_MENU});
+    EXPECT_TRUE(test::WaitUntil(dropped));
+    test::PressKey(VK_UP, {VK_MENU});
+    EXPECT_TRUE(test::WaitUntil([&] { return !dropped(); }));
+    test::PressKey(VK_F4, {VK_MENU});
+    if (!test::WaitUntil([&] { return !::IsWindow(dialog); })) test::Press(dialog, IDOK);
+}
+
 TEST(Dialog, ExchangesItsFieldsAndCanBeRunAgain) {
     Fields fields;
     {
@@ -101,18 +116,7 @@ TEST(Dialog, AModelessOneHasItsKeys) {
 }
 
 TEST(Dialog, AComboBoxDropsItsListWithAltDownAndLeavesAltF4ToTheDialog) {
-    const test::ExpectedDialog closed("Fields", [](HWND dialog) {
-        const HWND combo = test::Control(dialog, IDC_CHOICE);
-        test::Activate(dialog);
-        ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(combo), TRUE);
-        const auto dropped = [&] { return ::SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-        test::PressKey(VK_DOWN, {VK_MENU});
-        EXPECT_TRUE(test::WaitUntil(dropped));
-        test::PressKey(VK_UP, {VK_MENU});
-        EXPECT_TRUE(test::WaitUntil([&] { return !dropped(); }));
-        test::PressKey(VK_F4, {VK_MENU});
-        if (!test::WaitUntil([&] { return !::IsWindow(dialog); })) test::Press(dialog, IDOK);
-    });
+    const test::ExpectedDialog closed("Fields", [](HWND dialog) { DropThenCloseWithAltKeys(dialog, IDC_CHOICE); });
     EXPECT_EQ(Fields().DoModal(), 256) << "Alt+F4 cancels";
 }
 
@@ -185,18 +189,7 @@ TEST(FileDialog, AnOldStyleOneSendsItsMessagesToTheObject) {
 
 TEST(FileDialog, AnOldStyleOnesDriveListDropsWithAltDownAndLeavesAltF4ToTheDialog) {
     FolderDialog dialog;
-    const test::ExpectedDialog closed("", [](HWND window) {
-        const HWND drives = test::Control(window, cmb2);
-        test::Activate(window);
-        ::SendMessage(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(drives), TRUE);
-        const auto dropped = [&] { return ::SendMessage(drives, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-        test::PressKey(VK_DOWN, {VK_MENU});
-        EXPECT_TRUE(test::WaitUntil(dropped));
-        test::PressKey(VK_UP, {VK_MENU});
-        EXPECT_TRUE(test::WaitUntil([&] { return !dropped(); }));
-        test::PressKey(VK_F4, {VK_MENU});
-        if (!test::WaitUntil([&] { return !::IsWindow(window); })) test::Press(window, IDOK);
-    });
+    const test::ExpectedDialog closed("", [](HWND window) { DropThenCloseWithAltKeys(window, cmb2); });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Alt+F4 cancels";
 }
 
