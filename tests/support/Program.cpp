@@ -31,9 +31,16 @@ Program::Program(const std::string& file, const std::string& arguments)
     std::string commandLine = '"' + m_file + '"' + (arguments.empty() ? "" : " " + arguments);
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
-    if (!::CreateProcessA(m_file.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
-                          nullptr, &startup, &started)) {
-        Abort("Cannot start " + m_file + ": " + win::SystemErrorText(::GetLastError()));
+    // Wine answers ERROR_INTERNAL_ERROR when the new process ended in Wine's own start-up, before the suspended process
+    // was handed back, so nothing of the program ran. A busy machine does that now and then.
+    constexpr int kStarts = 3;
+    for (int start = 1; !::CreateProcessA(m_file.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                                          nullptr, nullptr, &startup, &started);
+         ++start) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || start == kStarts) {
+            Abort("Cannot start " + m_file + ": " + win::SystemErrorText(error));
+        }
     }
     m_process.Reset(started.hProcess);
     const win::UniqueHandle thread(started.hThread);
