@@ -11,19 +11,15 @@ using namespace std::string_view_literals;
 
 bool Decode(pictures::Data data, CWinBmp& bitmap) {
     const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-    if (text.starts_with("\xFF\xD8\xFF")) return pictures::DecodeJpeg(data, bitmap);
-    if (text.starts_with("GIF")) return pictures::DecodeGif(data, bitmap);
-
     const struct {
         std::string_view signature;
-        const GUID& container;
+        bool (*decode)(pictures::Data, CWinBmp&);
     } formats[] = {
-        {"BM", GUID_ContainerFormatBmp},
-        {"II*\0"sv, GUID_ContainerFormatTiff},
-        {"MM\0*"sv, GUID_ContainerFormatTiff},
+        {"BM", pictures::DecodeBmp},       {"\xFF\xD8\xFF", pictures::DecodeJpeg}, {"GIF", pictures::DecodeGif},
+        {"II*\0"sv, pictures::DecodeTiff}, {"MM\0*"sv, pictures::DecodeTiff},
     };
     for (const auto& format : formats) {
-        if (text.starts_with(format.signature)) return pictures::DecodeWithSystemCodec(data, format.container, bitmap);
+        if (text.starts_with(format.signature)) return format.decode(data, bitmap);
     }
     // Neither begins with a signature, and Targa has none at all.
     return pictures::DecodePict(data, bitmap) || pictures::DecodeTarga(data, bitmap);

@@ -12,10 +12,13 @@ namespace pictures {
 
 using Data = std::span<const uint8_t>;
 
-// `container` is one of the GUID_ContainerFormat values.
+// `container` is one of the GUID_ContainerFormat values. The codec unpacks the picture at whatever size its header
+// claims, so the callers check that first.
 bool DecodeWithSystemCodec(Data data, const GUID& container, CWinBmp& bitmap);
+bool DecodeBmp(Data data, CWinBmp& bitmap);
 bool DecodeGif(Data data, CWinBmp& bitmap);
 bool DecodeJpeg(Data data, CWinBmp& bitmap);
+bool DecodeTiff(Data data, CWinBmp& bitmap);
 bool DecodeTarga(Data data, CWinBmp& bitmap);
 bool DecodePict(Data data, CWinBmp& bitmap);
 

@@ -58,43 +58,6 @@ bool CopyPixels(IWICBitmapSource& source, CWinBmp& bitmap) {
     return true;
 }
 
-// The codec fills a picture that was cut short with grey and reports success.
-bool JpegIsComplete(Data data) {
-    constexpr uint8_t kMarker = 0xFF;
-    constexpr uint8_t kStartOfScan = 0xDA;
-    constexpr uint8_t kEndOfImage[] = {kMarker, 0xD9};
-
-    // The segments before the scan are stepped over, as they may hold a whole thumbnail.
-    size_t at = 2;
-    while (at + 4 <= data.size() && data[at] == kMarker) {
-        if (data[at + 1] == kStartOfScan) return !std::ranges::search(data.subspan(at), kEndOfImage).empty();
-        const bool isFillByte = data[at + 1] == kMarker;
-        at += isFillByte ? 1 : 2 + (data[at + 2] << 8 | data[at + 3]);
-    }
-    return false;
-}
-
-// Wine's codec reads through a null colour table for a picture that has neither a global nor a local one.
-bool GifHasColourTable(Data data) {
-    constexpr size_t kScreenFlagsAt = 10;
-    constexpr size_t kFirstBlockAt = 13;
-    constexpr size_t kImageDescriptorSize = 10;
-    constexpr uint8_t kHasColourTable = 0x80;
-    constexpr uint8_t kImageSeparator = 0x2C;
-    constexpr uint8_t kExtensionIntroducer = 0x21;
-    if (data.size() < kFirstBlockAt) return false;
-    if (data[kScreenFlagsAt] & kHasColourTable) return true;
-    // Without a global table, the extensions before the first image are stepped over to its descriptor.
-    size_t at = kFirstBlockAt;
-    while (at < data.size() && data[at] == kExtensionIntroducer) {
-        at += 2;
-        while (at < data.size() && data[at] != 0) at += 1 + data[at];
-        ++at;
-    }
-    return at + kImageDescriptorSize <= data.size() && data[at] == kImageSeparator &&
-           (data[at + kImageDescriptorSize - 1] & kHasColourTable) != 0;
-}
-
 }  // namespace
 
 bool DecodeWithSystemCodec(Data data, const GUID& container, CWinBmp& bitmap) {
@@ -105,14 +68,6 @@ bool DecodeWithSystemCodec(Data data, const GUID& container, CWinBmp& bitmap) {
         return false;
     const ComPtr<IWICBitmapSource> frame = OpenFirstFrame(*factory.Get(), data, container);
     return frame && CopyPixels(*frame.Get(), bitmap);
-}
-
-bool DecodeGif(Data data, CWinBmp& bitmap) {
-    return GifHasColourTable(data) && DecodeWithSystemCodec(data, GUID_ContainerFormatGif, bitmap);
-}
-
-bool DecodeJpeg(Data data, CWinBmp& bitmap) {
-    return JpegIsComplete(data) && DecodeWithSystemCodec(data, GUID_ContainerFormatJpeg, bitmap);
 }
 
 }  // namespace pictures

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int kBytesPerPixel = 3;
-// A size comes from a file's header, so it must not be able to ask for all memory.
-constexpr int64_t kMaxPixels = int64_t{1} << 26;
 
 size_t RowStride(int width) {
     return (static_cast<size_t>(width) * kBytesPerPixel + 3) / 4 * 4;
@@ -18,7 +16,7 @@ size_t RowStride(int width) {
 CWinBmp::CWinBmp(const BITMAPINFOHEADER* header, const void* bits) : m_viewedHeader(header), m_viewedBits(bits) {}
 
 BOOL CWinBmp::Create(int width, int height) {
-    if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) return FALSE;
+    if (width <= 0 || height <= 0 || int64_t{width} * height > kMostPixels) return FALSE;
 
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;

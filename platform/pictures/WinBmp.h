@@ -8,11 +8,14 @@
 
 class CWinBmp {
 public:
+    // A size comes from a file's header, so it must not be able to ask for all memory.
+    static constexpr int64_t kMostPixels = int64_t{1} << 26;
+
     CWinBmp() = default;
     // A view of a DIB that the caller keeps alive. The colour table follows the header.
     CWinBmp(const BITMAPINFOHEADER* header, const void* bits);
 
-    // Becomes a black bitmap of 24 bits per pixel. FALSE when the size is empty or absurd.
+    // Becomes a black bitmap of 24 bits per pixel. FALSE when the size is empty or beyond kMostPixels.
     BOOL Create(int width, int height);
     // The blue, green and red bytes of a row, counted from the top, of a bitmap made by Create.
     uint8_t* GetRow(int y);

@@ -1,0 +1,15 @@
+// Bitmaps read by their own headers: the colour table, the colour masks or the runs.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <span>
+
+namespace pictures {
+
+// True when the run-length pixels of a DIB with this header stay inside its picture and last until its end: until
+// the end-of-bitmap code, or the end of its last row.
+bool RunsAreWhole(const BITMAPINFOHEADER& header, std::span<const uint8_t> runs);
+
+}  // namespace pictures

@@ -1,0 +1,65 @@
+// GIF pictures are read through the system codec, after their own structure is checked: the codec reads every image
+// of the file when it opens it, at the sizes that the file claims.
+#include "platform/pictures/Decoders.h"
+
+namespace pictures {
+namespace {
+
+constexpr size_t kScreenWidthAt = 6;
+constexpr size_t kScreenFlagsAt = 10;
+constexpr size_t kFirstBlockAt = 13;
+constexpr size_t kImageDescriptorSize = 10;
+constexpr size_t kImageWidthAt = 5;
+constexpr size_t kImageFlagsAt = 9;
+constexpr uint8_t kHasColourTable = 0x80;
+constexpr uint8_t kTableSizeBits = 0x07;
+constexpr uint8_t kImageSeparator = 0x2C;
+constexpr uint8_t kExtensionIntroducer = 0x21;
+
+bool IsPossibleSize(Data data, size_t at) {
+    const int64_t width = data[at] | data[at + 1] << 8;
+    const int64_t height = data[at + 2] | data[at + 3] << 8;
+    return width * height <= CWinBmp::kMostPixels;
+}
+
+size_t ColourTableSize(uint8_t flags) {
+    constexpr size_t kColourSize = 3;
+    return flags & kHasColourTable ? kColourSize << ((flags & kTableSizeBits) + 1) : 0;
+}
+
+size_t SkipSubBlocks(Data data, size_t at) {
+    while (at < data.size() && data[at] != 0) at += 1 + data[at];
+    return at + 1;
+}
+
+// Every image must be of a possible size, and the first must have a colour table: the codec reads through a null one
+// for a picture that has neither a global nor a local table.
+bool IsReadable(Data data) {
+    if (data.size() < kFirstBlockAt || !IsPossibleSize(data, kScreenWidthAt)) return false;
+    const bool globalTable = data[kScreenFlagsAt] & kHasColourTable;
+    bool firstHasTable = false;
+    bool sawImage = false;
+    for (size_t at = kFirstBlockAt + ColourTableSize(data[kScreenFlagsAt]); at < data.size();) {
+        if (data[at] == kExtensionIntroducer) {
+            at = SkipSubBlocks(data, at + 2);
+        } else if (data[at] == kImageSeparator && at + kImageDescriptorSize <= data.size()) {
+            if (!IsPossibleSize(data, at + kImageWidthAt)) return false;
+            const uint8_t flags = data[at + kImageFlagsAt];
+            if (!sawImage) firstHasTable = globalTable || (flags & kHasColourTable);
+            sawImage = true;
+            const size_t codeSizeByte = 1;
+            at = SkipSubBlocks(data, at + kImageDescriptorSize + ColourTableSize(flags) + codeSizeByte);
+        } else {
+            break;
+        }
+    }
+    return sawImage && firstHasTable;
+}
+
+}  // namespace
+
+bool DecodeGif(Data data, CWinBmp& bitmap) {
+    return IsReadable(data) && DecodeWithSystemCodec(data, GUID_ContainerFormatGif, bitmap);
+}
+
+}  // namespace pictures

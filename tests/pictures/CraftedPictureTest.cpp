@@ -1,0 +1,167 @@
+// Pictures made by hand to look whole to a careless reader: sizes that no memory holds, unusual colour masks, and
+// pixel data that is damaged or ends early.
+#include <gtest/gtest.h>
+#include <psapi.h>
+
+#include "platform/pictures/AnyPicDecoder.h"
+#include "tests/pictures/CraftedPictures.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string Load(const std::string& name) {
+    return test::FileContent(test::SourcePath("tests/pictures/data/" + name));
+}
+
+bool Decode(const std::string& data, CWinBmp& bitmap) {
+    return CAnyPicDecoder::MakeBmp(data.data(), data.size(), &bitmap);
+}
+
+void PutBigEndian16(std::string& data, size_t at, unsigned value) {
+    data[at] = static_cast<char>(value >> 8);
+    data[at + 1] = static_cast<char>(value);
+}
+
+void PutLittleEndian16(std::string& data, size_t at, unsigned value) {
+    data[at] = static_cast<char>(value);
+    data[at + 1] = static_cast<char>(value >> 8);
+}
+
+// The sample JPEG with its frame header claiming another size.
+std::string JpegClaiming(unsigned width, unsigned height) {
+    std::string data = Load("quadrants.jpg");
+    const size_t frame = data.find("\xFF\xC0"s);
+    PutBigEndian16(data, frame + 5, height);
+    PutBigEndian16(data, frame + 7, width);
+    return data;
+}
+
+// The sample GIF with its logical screen or its image claiming another size.
+std::string GifClaiming(unsigned width, unsigned height, bool screen) {
+    std::string data = Load("transparent.gif");
+    const size_t at = screen ? 6 : data.find('\x2C', 13) + 5;
+    PutLittleEndian16(data, at, width);
+    PutLittleEndian16(data, at + 2, height);
+    return data;
+}
+
+// The sample TIFF with its first directory claiming another size.
+std::string TiffClaiming(unsigned width, unsigned height) {
+    constexpr uint16_t kImageWidth = 256, kImageLength = 257;
+    constexpr size_t kEntrySize = 12, kValueAt = 8;
+    std::string data = Load("quadrants.tif");
+    uint32_t directory = 0;
+    std::memcpy(&directory, data.data() + 4, sizeof directory);
+    uint16_t count = 0;
+    std::memcpy(&count, data.data() + directory, sizeof count);
+    for (size_t entry = directory + 2; entry < directory + 2 + count * kEntrySize; entry += kEntrySize) {
+        uint16_t tag = 0;
+        std::memcpy(&tag, data.data() + entry, sizeof tag);
+        if (tag == kImageWidth) PutLittleEndian16(data, entry + kValueAt, width);
+        if (tag == kImageLength) PutLittleEndian16(data, entry + kValueAt, height);
+    }
+    return data;
+}
+
+std::string BmpClaiming(LONG width, LONG height) {
+    const BITMAPINFOHEADER info{sizeof info, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const BITMAPFILEHEADER file{MAKEWORD('B', 'M'), 0, 0, 0, sizeof file + sizeof info};
+    return std::string(reinterpret_cast<const char*>(&file), sizeof file) +
+           std::string(reinterpret_cast<const char*>(&info), sizeof info) + std::string(300, '\x40');
+}
+
+size_t PeakWorkingSet() {
+    PROCESS_MEMORY_COUNTERS counters{sizeof counters};
+    EXPECT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters));
+    return counters.PeakWorkingSetSize;
+}
+
+TEST(CraftedPicture, ThatClaimsAHugeSizeIsRefusedWithoutDecoding) {
+    const struct {
+        const char* kind;
+        std::string data;
+    } cases[] = {
+        {"GIF screen 60000x60000", GifClaiming(60000, 60000, /*screen=*/true)},
+        {"GIF image 60000x60000", GifClaiming(60000, 60000, /*screen=*/false)},
+        {"TIFF 60000x60000", TiffClaiming(60000, 60000)},
+        {"BMP 50000x50000", BmpClaiming(50000, 50000)},
+        {"JPEG 20000x20000", JpegClaiming(20000, 20000)},
+        {"JPEG 65000x22000", JpegClaiming(65000, 22000)},
+        {"JPEG 40000x40000", JpegClaiming(40000, 40000)},
+        {"JPEG 60000x60000", JpegClaiming(60000, 60000)},
+    };
+    constexpr size_t kMostGrowth = 32 << 20;
+    const size_t before = PeakWorkingSet();
+    for (const auto& c : cases) {
+        ASSERT_LT(c.data.size(), 1000u) << c.kind;
+        CWinBmp bitmap;
+        EXPECT_FALSE(Decode(c.data, bitmap)) << c.kind;
+        EXPECT_LT(PeakWorkingSet() - before, kMostGrowth) << c.kind;
+    }
+}
+
+std::vector<COLORREF> PixelsOf(const CWinBmp& bitmap) {
+    const BITMAPINFOHEADER& header = bitmap.GetBMI()->bmiHeader;
+    const int stride = (header.biWidth * 3 + 3) / 4 * 4;
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < header.biHeight; ++y) {
+        const BYTE* row = reinterpret_cast<const BYTE*>(&header + 1) + stride * (header.biHeight - 1 - y);
+        for (int x = 0; x < header.biWidth; ++x) pixels.push_back(RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]));
+    }
+    return pixels;
+}
+
+TEST(CraftedPicture, BitmapIsReadByItsOwnColourMasks) {
+    using test::BitmapFile, test::Dwords, test::InfoHeader;
+    const std::string v5Header = [] {
+        BITMAPV5HEADER header{sizeof header, 2, 2, 1, 32, BI_BITFIELDS};
+        header.bV5RedMask = 0x0000FF00;
+        header.bV5GreenMask = 0x00FF0000;
+        header.bV5BlueMask = 0xFF000000;
+        header.bV5AlphaMask = 0x000000FF;
+        return test::BytesOf(header);
+    }();
+    // The bottom row comes first: blue and white, then red and green.
+    const std::string blueWhite = "\xFF\0\0\xFF\xFF\xFF\0\0"s;
+    const std::string redGreen = "\0\0\xFF\0\xFF\0\0\0"s;
+    const struct {
+        const char* layout;
+        std::string file;
+    } cases[] = {
+        {"32 bits, masks in an unusual order",
+         BitmapFile(InfoHeader(2, 2, 32, BI_BITFIELDS) + Dwords({0x000000FF, 0xFF000000, 0x00FF0000}),
+                    Dwords({0x00FF0000, 0xFFFFFFFF, 0x000000FF, 0xFF000000}))},
+        {"32 bits, ten bits each",
+         BitmapFile(InfoHeader(2, 2, 32, BI_BITFIELDS) + Dwords({0x3FF00000, 0x000FFC00, 0x000003FF}),
+                    Dwords({0x000003FF, 0x3FFFFFFF, 0x3FF00000, 0x000FFC00}))},
+        {"16 bits, five, six and five",
+         BitmapFile(InfoHeader(2, 2, 16, BI_BITFIELDS) + Dwords({0xF800, 0x07E0, 0x001F}),
+                    "\x1F\0\xFF\xFF\0\xF8\xE0\x07"s)},
+        {"masks in a long header, with alpha",
+         BitmapFile(v5Header, Dwords({0xFF0000FF, 0xFFFFFFFF, 0x0000FFFF, 0x00FF00FF}))},
+        {"16 bits without masks", BitmapFile(InfoHeader(2, 2, 16, BI_RGB), "\x1F\0\xFF\x7F\0\x7C\xE0\x03"s)},
+        {"24 bits, top row first", BitmapFile(InfoHeader(2, -2, 24, BI_RGB), redGreen + blueWhite)},
+    };
+    for (const auto& c : cases) {
+        CWinBmp bitmap;
+        ASSERT_TRUE(Decode(c.file, bitmap)) << c.layout;
+        EXPECT_EQ(PixelsOf(bitmap), (std::vector{test::kRed, test::kGreen, test::kBlue, test::kWhite})) << c.layout;
+    }
+}
+
+TEST(CraftedPicture, WithRunsIsReadWhenWholeAndRefusedWhenDamaged) {
+    for (const DWORD compression : {BI_RLE8, BI_RLE4}) {
+        const std::string runs = compression == BI_RLE8 ? test::kWholeRle8 : test::kWholeRle4;
+        CWinBmp bitmap;
+        ASSERT_TRUE(Decode(test::RunLengthFile(compression, runs) + std::string(37, '\xAB'), bitmap)) << compression;
+        EXPECT_EQ(PixelsOf(bitmap), test::kRunsPicture) << compression;
+    }
+    for (const auto& [damage, file] : test::DamagedPictures()) {
+        CWinBmp bitmap;
+        EXPECT_FALSE(Decode(file, bitmap)) << damage;
+    }
+}
+
+}  // namespace
