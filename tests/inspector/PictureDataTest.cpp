@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <psapi.h>
 
 #include <random>
 
 #include "editor/inspector/picture/Dib.h"
 #include "editor/inspector/picture/OctreePalette.h"
 #include "editor/inspector/picture/PictureData.h"
+#include "tests/pictures/CraftedPictures.h"
 #include "tests/support/Sandbox.h"
 
 using namespace std::string_literals;
@@ -122,6 +124,25 @@ TEST(PictureData, SurvivesMutatedCopiesOfGoodPictures) {
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+TEST(PictureData, ShowsWholeRunsAndRefusesDamagedPictures) {
+    for (const DWORD compression : {BI_RLE8, BI_RLE4}) {
+        const std::string runs = compression == BI_RLE8 ? test::kWholeRle8 : test::kWholeRle4;
+        EXPECT_EQ(Paint(test::RunLengthFile(compression, runs)), kRed) << compression;
+    }
+    for (const auto& [damage, file] : test::DamagedPictures()) EXPECT_EQ(Paint(file), CLR_INVALID) << damage;
+}
+
+TEST(PictureData, RefusesAPictureThatClaimsAHugeSizeWithoutDecodingIt) {
+    std::string jpeg = test::SampleJpeg();
+    const size_t frame = jpeg.find("\xFF\xC0"s);
+    jpeg.replace(frame + 5, 4, "\x9C\x40\x9C\x40"s);
+    PROCESS_MEMORY_COUNTERS before{sizeof before}, after{sizeof after};
+    ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before));
+    EXPECT_EQ(Paint(jpeg), CLR_INVALID);
+    ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after));
+    EXPECT_LT(after.PeakWorkingSetSize - before.PeakWorkingSetSize, size_t{32} << 20);
 }
 
 TEST(OctreePalette, HoldsTheMeanColoursInTreeOrder) {

@@ -6,6 +6,7 @@
 
 #include "editor/inspector/picture/Dib.h"
 #include "platform/pictures/AnyPicDecoder.h"
+#include "platform/pictures/Bmp.h"
 
 namespace {
 
@@ -64,9 +65,12 @@ bool IsSoundHeader(const BITMAPINFO& dib, size_t available) {
     return HasKnownPixels(dib) && DibNumColors(dib) <= mostColours;
 }
 
+bool IsRunLength(const BITMAPINFO& dib) {
+    return DibCompression(dib) == BI_RLE8 || DibCompression(dib) == BI_RLE4;
+}
+
 size_t PixelBytesOf(const BITMAPINFO& dib) {
-    const bool compressed = DibCompression(dib) == BI_RLE8 || DibCompression(dib) == BI_RLE4;
-    return compressed ? dib.bmiHeader.biSizeImage : DibRowSize(dib) * DibHeight(dib);
+    return IsRunLength(dib) ? dib.bmiHeader.biSizeImage : DibRowSize(dib) * DibHeight(dib);
 }
 
 // `data` starts with the header. The pixels start at `bitsOffset`, but never before the end of the colour table.
@@ -80,6 +84,7 @@ win::UniqueGlobal PackDib(win::ByteView data, size_t bitsOffset = 0, DWORD tagVa
     const size_t bitsStart = std::max(bitsOffset, headSize);
     const size_t bitsSize = PixelBytesOf(info);
     if (bitsSize == 0 || bitsStart > data.size() || bitsSize > data.size() - bitsStart) return {};
+    if (IsRunLength(info) && !pictures::RunsAreWhole(info.bmiHeader, data.subspan(bitsStart, bitsSize))) return {};
 
     win::UniqueGlobal block(::GlobalAlloc(GMEM_MOVEABLE, headSize + bitsSize));
     const win::LockedGlobal packed(block.Get());
