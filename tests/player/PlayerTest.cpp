@@ -83,6 +83,28 @@ TEST(Player, KeepsItsPageWhenTheNextCannotBeOpened) {
     }
 }
 
+TEST(Player, ShowsItsPageWithoutAPictureThatClaimsAHugeSize) {
+    constexpr RECT kHuge = {200, 10, 300, 110};
+    std::string jpeg = test::FileContent(test::SourcePath("tests/pictures/data/quadrants.jpg"));
+    const size_t frame = jpeg.find("\xFF\xC0");
+    jpeg.replace(frame + 5, 4, "\xC3\x50\xC3\x50");  // 50000 by 50000
+    test::Stage stage;
+    stage.Screen().SetPageName(test::TempPath("Huge.sdt"));
+    stage.Add(plugin::kBackground, "Background", {0, 0, 800, 600});
+    stage.AddPicture("Picture", test::kRed, kPicture);
+    stage.Add(plugin::kPicture, "Huge", kHuge).SetContentFile(prop::kContentId, test::WriteTempFile("huge.jpg", jpeg));
+    ASSERT_TRUE(stage.Save(test::TempPath("Huge.sdt")));
+
+    test::Program player("VaroPlay.exe", test::TempPath("Huge.sdt") + "|");
+    const HWND window = test::WaitForWindow("VARO Player - Huge");
+    EXPECT_BECOMES(test::PixelAt(window, test::Centre(kPicture)), test::kRed);
+    // A picture that cannot be shown is framed in grey on the background.
+    EXPECT_BECOMES(test::PixelAt(window, {kHuge.left, kHuge.top + 50}), RGB(128, 128, 128));
+    test::Screenshot("player-huge-picture");
+    ::PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(player.WaitForExit(), 0u);
+}
+
 TEST(Player, SaysWhatIsWrongWithItsCommandLineAndEnds) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "CommandLine is required"},
