@@ -135,9 +135,7 @@ TEST(PictureData, ShowsWholeRunsAndRefusesDamagedPictures) {
 }
 
 TEST(PictureData, RefusesAPictureThatClaimsAHugeSizeWithoutDecodingIt) {
-    std::string jpeg = test::SampleJpeg();
-    const size_t frame = jpeg.find("\xFF\xC0"s);
-    jpeg.replace(frame + 5, 4, "\x9C\x40\x9C\x40"s);
+    const std::string jpeg = test::JpegClaiming(40000, 40000);
     PROCESS_MEMORY_COUNTERS before{sizeof before}, after{sizeof after};
     ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before));
     EXPECT_EQ(Paint(jpeg), CLR_INVALID);

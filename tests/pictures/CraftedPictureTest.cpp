@@ -19,23 +19,9 @@ bool Decode(const std::string& data, CWinBmp& bitmap) {
     return CAnyPicDecoder::MakeBmp(data.data(), data.size(), &bitmap);
 }
 
-void PutBigEndian16(std::string& data, size_t at, unsigned value) {
-    data[at] = static_cast<char>(value >> 8);
-    data[at + 1] = static_cast<char>(value);
-}
-
 void PutLittleEndian16(std::string& data, size_t at, unsigned value) {
     data[at] = static_cast<char>(value);
     data[at + 1] = static_cast<char>(value >> 8);
-}
-
-// The sample JPEG with its frame header claiming another size.
-std::string JpegClaiming(unsigned width, unsigned height) {
-    std::string data = Load("quadrants.jpg");
-    const size_t frame = data.find("\xFF\xC0"s);
-    PutBigEndian16(data, frame + 5, height);
-    PutBigEndian16(data, frame + 7, width);
-    return data;
 }
 
 // The sample GIF with its logical screen or its image claiming another size.
@@ -87,10 +73,10 @@ TEST(CraftedPicture, ThatClaimsAHugeSizeIsRefusedWithoutDecoding) {
         {"GIF image 60000x60000", GifClaiming(60000, 60000, /*screen=*/false)},
         {"TIFF 60000x60000", TiffClaiming(60000, 60000)},
         {"BMP 50000x50000", BmpClaiming(50000, 50000)},
-        {"JPEG 20000x20000", JpegClaiming(20000, 20000)},
-        {"JPEG 65000x22000", JpegClaiming(65000, 22000)},
-        {"JPEG 40000x40000", JpegClaiming(40000, 40000)},
-        {"JPEG 60000x60000", JpegClaiming(60000, 60000)},
+        {"JPEG 20000x20000", test::JpegClaiming(20000, 20000)},
+        {"JPEG 65000x22000", test::JpegClaiming(65000, 22000)},
+        {"JPEG 40000x40000", test::JpegClaiming(40000, 40000)},
+        {"JPEG 60000x60000", test::JpegClaiming(60000, 60000)},
     };
     constexpr size_t kMostGrowth = 32 << 20;
     const size_t before = PeakWorkingSet();
@@ -147,7 +133,8 @@ TEST(CraftedPicture, BitmapIsReadByItsOwnColourMasks) {
     for (const auto& c : cases) {
         CWinBmp bitmap;
         ASSERT_TRUE(Decode(c.file, bitmap)) << c.layout;
-        EXPECT_EQ(PixelsOf(bitmap), (std::vector{test::kRed, test::kGreen, test::kBlue, test::kWhite})) << c.layout;
+        EXPECT_EQ(PixelsOf(bitmap), (std::vector{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)}))
+            << c.layout;
     }
 }
 

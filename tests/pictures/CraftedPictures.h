@@ -37,14 +37,13 @@ inline std::string InfoHeader(LONG width, LONG height, WORD bits, DWORD compress
         BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, bits, compression, imageSize, 0, 0, colours, 0});
 }
 
-inline constexpr COLORREF kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255),
-                          kWhite = RGB(255, 255, 255);
-
 // Four by two: red then green above, blue then white below, from indices 1 to 4 of this table.
 inline std::string RunsColourTable() {
     return Dwords({0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
 }
-inline const std::vector<COLORREF> kRunsPicture = {kRed, kRed, kGreen, kGreen, kBlue, kBlue, kWhite, kWhite};
+inline const std::vector<COLORREF> kRunsPicture = {RGB(255, 0, 0),     RGB(255, 0, 0),    RGB(0, 255, 0),
+                                                   RGB(0, 255, 0),     RGB(0, 0, 255),    RGB(0, 0, 255),
+                                                   RGB(255, 255, 255), RGB(255, 255, 255)};
 
 inline std::string RunLengthFile(DWORD compression, const std::string& runs, DWORD imageSize) {
     return BitmapFile(InfoHeader(4, 2, compression == BI_RLE8 ? 8 : 4, compression, imageSize, 5) + RunsColourTable(),
@@ -65,6 +64,17 @@ struct DamagedPicture {
 
 inline std::string SampleJpeg() {
     return FileContent(SourcePath("tests/pictures/data/quadrants.jpg"));
+}
+
+// The sample with its frame header claiming another size.
+inline std::string JpegClaiming(unsigned width, unsigned height) {
+    std::string data = SampleJpeg();
+    const size_t frame = data.find("\xFF\xC0"s);
+    for (const auto& [at, value] : {std::pair(frame + 5, height), std::pair(frame + 7, width)}) {
+        data[at] = static_cast<char>(value >> 8);
+        data[at + 1] = static_cast<char>(value);
+    }
+    return data;
 }
 
 // The sample's scan, cut or overwritten from its middle on, and followed by the end marker.

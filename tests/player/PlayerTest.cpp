@@ -3,6 +3,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "tests/engine/TestStage.h"
+#include "tests/pictures/CraftedPictures.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Program.h"
@@ -85,9 +86,7 @@ TEST(Player, KeepsItsPageWhenTheNextCannotBeOpened) {
 
 TEST(Player, ShowsItsPageWithoutAPictureThatClaimsAHugeSize) {
     constexpr RECT kHuge = {200, 10, 300, 110};
-    std::string jpeg = test::FileContent(test::SourcePath("tests/pictures/data/quadrants.jpg"));
-    const size_t frame = jpeg.find("\xFF\xC0");
-    jpeg.replace(frame + 5, 4, "\xC3\x50\xC3\x50");  // 50000 by 50000
+    const std::string jpeg = test::JpegClaiming(50000, 50000);
     test::Stage stage;
     stage.Screen().SetPageName(test::TempPath("Huge.sdt"));
     stage.Add(plugin::kBackground, "Background", {0, 0, 800, 600});

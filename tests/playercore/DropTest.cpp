@@ -1,6 +1,9 @@
+#include <psapi.h>
+
 #include <thread>
 
 #include "platform/playercore/QueryIterator.h"
+#include "tests/pictures/CraftedPictures.h"
 #include "tests/playercore/CoreFixture.h"
 #include "tests/support/Menus.h"
 #include "tests/support/Screenshot.h"
@@ -176,6 +179,22 @@ TEST_F(DropTest, APictureThatCannotBeReadIsReportedAndChangesNothing) {
         Open(m_scene);
     }
     EXPECT_BECOMES(ColourOf(Object(shown)), kRed);
+    EXPECT_FALSE(Scene().IsSceneDirty());
+}
+
+TEST_F(DropTest, APictureThatClaimsAHugeSizeIsReportedWithoutDecodingIt) {
+    const Instance photo = Referenced(m_lamp, "Photo");
+    ASSERT_TRUE(photo->ReplaceMMContent(test::WriteTempFile("huge.jpg", test::JpegClaiming(60000, 60000)).c_str()));
+    PROCESS_MEMORY_COUNTERS before{sizeof before}, after{sizeof after};
+    ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before));
+    {
+        const test::ExpectedBox box;
+        EXPECT_FALSE(Drop(photo, {300, 20}));
+        EXPECT_EQ(box.Text(),
+                  "The picture \"lamp.bmp\" cannot be shown: it is damaged, or in a format that cannot be read.");
+    }
+    ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after));
+    EXPECT_LT(after.PeakWorkingSetSize - before.PeakWorkingSetSize, size_t{32} << 20);
     EXPECT_FALSE(Scene().IsSceneDirty());
 }
 
