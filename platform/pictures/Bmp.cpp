@@ -220,12 +220,18 @@ bool DecodeRuns(const Layout& layout, CWinBmp& bitmap) {
                     });
 }
 
+// A component of fewer than 8 bits is repeated to fill the byte, so that its largest value gives 255.
 uint8_t Component(DWORD pixel, DWORD mask) {
+    constexpr int kByteBits = 8;
     if (mask == 0) return 0;
     const int shift = std::countr_zero(mask);
-    const uint64_t most = mask >> shift;
-    const uint64_t value = (pixel & mask) >> shift;
-    return static_cast<uint8_t>((value * UINT8_MAX + most / 2) / most);
+    const int size = std::popcount(mask);
+    const uint32_t value = (pixel & mask) >> shift;
+    if (size >= kByteBits) return static_cast<uint8_t>(value >> (size - kByteBits));
+    uint32_t repeated = 0;
+    int filled = 0;
+    for (; filled < kByteBits; filled += size) repeated = repeated << size | value;
+    return static_cast<uint8_t>(repeated >> (filled - kByteBits));
 }
 
 void PutMasked(uint8_t* to, DWORD pixel, const Masks& masks) {
