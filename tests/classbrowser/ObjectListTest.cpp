@@ -176,3 +176,25 @@ TEST_F(ObjectsTab, RefusedFilesSayWhyExceptWhileLocked) {
     DropFiles(ObjectList(), EmptySpace(), {sound});
     EXPECT_EQ(Objects(), Texts{"old.wav"});
 }
+
+TEST_F(ObjectsTab, PasteGoesToTheCurrentRowOfTheSelection) {
+    ShowBooks(3);
+    ClickRow("b1");
+    test::RunBeside([point = test::ListItemPoint(ObjectList(), "b2")] {
+        const test::HeldKeys control{VK_CONTROL};
+        test::Click(point);
+    });
+    EXPECT_BECOMES(SelectedCount(), 2);
+    ASSERT_EQ(ListView_GetNextItem(ObjectList(), -1, LVNI_FOCUSED), 1);
+
+    const std::string name = "Renamed";
+    ASSERT_TRUE(::OpenClipboard(nullptr) && ::EmptyClipboard());
+    const HGLOBAL text = ::GlobalAlloc(GMEM_MOVEABLE, name.size() + 1);
+    std::memcpy(::GlobalLock(text), name.c_str(), name.size() + 1);
+    ::GlobalUnlock(text);
+    ::SetClipboardData(CF_TEXT, text);
+    ::CloseClipboard();
+
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(Objects(), (Texts{"b1", "Renamed", "b3"}));
+}

@@ -126,3 +126,15 @@ TEST_F(QueriesTab, ClosingTheSceneEmptiesAndDisablesTheList) {
     EXPECT_FALSE(::IsWindowEnabled(QueryList()));
     EXPECT_FALSE(IsEnabled(ID_QUERY_IMPORT));
 }
+
+TEST_F(QueriesTab, ACopyIsRefusedOntoItselfAndPastedOntoTheClass) {
+    PickOn("Cheap", {"Copy"});
+    {
+        const test::ExpectedBox refusal;
+        PickOn("Cheap", {"Paste"});
+        EXPECT_EQ(refusal.Text(), "Tried to paste data into an object with an incompatible type.");
+    }
+    EXPECT_EQ(Listed(), Texts{"Cheap"});
+    Pick(EmptySpace(), {"Paste"});
+    EXPECT_BECOMES(Listed(), {"Cheap", "Cheap_1"});
+}

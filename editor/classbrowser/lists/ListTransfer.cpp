@@ -55,7 +55,9 @@ void ListTransfer::CutSelection(const std::function<bool()>& remove) {
 }
 
 void ListTransfer::Paste() {
-    m_dropTarget->Paste(m_list, GetFirstSelected());
+    // The focused row, while it is selected: a row that is only focused is not what the author pastes onto.
+    const int current = m_list.GetListCtrl().GetNextItem(kNoListIndex, LVNI_FOCUSED | LVNI_SELECTED);
+    m_dropTarget->Paste(m_list, current);
 }
 
 void ListTransfer::DragSelection(HBITMAP picture) {

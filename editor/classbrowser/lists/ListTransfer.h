@@ -36,6 +36,7 @@ protected:
     // `remove` asks and deletes. What it has deleted leaves only its text and picture; when it gives false, the cut is
     // a copy.
     void CutSelection(const std::function<bool()>& remove);
+    // Onto the current row, or onto the class when none is.
     void Paste();
     // Without a picture the cursor shows the first item's image.
     void DragSelection(HBITMAP picture = nullptr);
