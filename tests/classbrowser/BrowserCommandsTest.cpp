@@ -249,3 +249,13 @@ TEST_F(BrowserCommands, ANarrowWindowShowsTheArrowsOfTheTabs) {
     test::PumpMessages();
     EXPECT_NE(middleRow(), shownRow);
 }
+
+TEST_F(BrowserCommands, ANewClassCanBeOpenedAtOnce) {
+    test::PickMenu(m_browser->m_hWnd, {"File", "New", "Class"});
+    EXPECT_BECOMES(m_family->GetTopClasses()->Count(), 3);
+    Settle();
+    ASSERT_EQ(test::TreeItemText(ClassTree().m_hWnd, ClassTree().GetSelectedItem()), "NewClass");
+    Command(ID_FILE_OPEN);
+    EXPECT_BECOMES(FramesNewestFirst.GetCount(), 2);
+    EXPECT_EQ(FramesNewestFirst.GetHead()->m_mode, WindowMode::Class);
+}

@@ -152,7 +152,8 @@ TEST(ClassesAndObjects, ABuiltSubclassGetsAnObjectThatIsThereAfterARestart) {
         BrowserDriver browser(varo);
         NewSubclass(browser, "Vehicle", "Bicycle");
 
-        InspectorDriver definition = browser.InspectClass();
+        // The new class is open to the keys at once, without a click on it.
+        InspectorDriver definition([] { PressKey('O', {VK_CONTROL}); });
         definition.AddProperty("Wheels", "systemCF", "Integer");
         definition.Close();
         browser.Build();

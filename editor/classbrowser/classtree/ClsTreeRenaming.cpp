@@ -18,6 +18,8 @@ void CClsTree::BeginRenaming(HTREEITEM item) {
     const HWND active = ::GetActiveWindow();
     if (!CanRename(item) || !IsWindowVisible() || (active && active != ::GetAncestor(m_hWnd, GA_ROOT))) return;
     SetFocus();
+    // The commands of the menu and the keys then go to the item being named, as after a click on it.
+    if (CFrameWnd* frame = GetParentFrame()) frame->SetActiveView(this);
     GetTreeCtrl().EditLabel(item);
 }
 
