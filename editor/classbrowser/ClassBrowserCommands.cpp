@@ -143,7 +143,11 @@ void VAROClsW::OnNewObject() {
 
 void VAROClsW::OnNewMethod() {
     const AppStartingCursor cursor;
-    if (const auto cls = GetSelectedClass().As<ClassData>()) NewMethod(cls);
+    const auto cls = GetSelectedClass().As<ClassData>();
+    if (!cls) return;
+    // Only the Methods pane shows the new method, with its name ready to be given.
+    GetTabView()->SelectTab(IDS_TAB_METHODS);
+    NewMethod(cls);
 }
 
 void VAROClsW::OnNewQuery() {

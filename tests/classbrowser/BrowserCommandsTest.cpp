@@ -259,3 +259,16 @@ TEST_F(BrowserCommands, ANewClassCanBeOpenedAtOnce) {
     EXPECT_BECOMES(FramesNewestFirst.GetCount(), 2);
     EXPECT_EQ(FramesNewestFirst.GetHead()->m_mode, WindowMode::Class);
 }
+
+TEST_F(BrowserCommands, ANewMethodIsShownWhicheverTabWasShowing) {
+    SelectClass({"Book"});
+    Command(ID_NEW_METHOD);
+    EXPECT_EQ(Tabs().GetCurrentTabId(), UINT{IDS_TAB_METHODS});
+    EXPECT_TRUE(::IsWindowVisible(MethodTree()));
+    const auto methods = m_books->GetMethods(/*inherited=*/false, kAllMethods);
+    ASSERT_EQ(methods->Count(), 1);
+    const HWND tree = MethodTree();
+    EXPECT_BECOMES(test::TreeItemText(tree, TreeView_GetSelection(tree)), std::string(methods->At(0)->GetName()));
+    EXPECT_TRUE(TreeView_GetEditControl(tree));
+    test::Screenshot("class-browser-new-method", m_browser->m_hWnd);
+}
