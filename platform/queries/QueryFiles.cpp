@@ -1,5 +1,6 @@
 // Queries in archives and in .qry files. A query is its four texts in UTF-8, each after a 32-bit length; a .qry file
 // holds one, after a signature and a version.
+#include <algorithm>
 #include <optional>
 
 #include "platform/classlib/dialogs/FileDialog.h"
@@ -110,11 +111,26 @@ bool CQueryManager::SerializeQueries(const char* /*applicationName*/, CArchive& 
             for (const auto& [id, query] : m_queries) WriteQuery(archive, query);
         });
     }
-    return Succeeds([&] {
-        std::vector<QueryDefinition> loaded;
-        for (uint32_t count = ReadNumber(archive); count > 0; --count) loaded.push_back(ReadQuery(archive));
-        for (const QueryDefinition& query : loaded) AddQuery(query);
-    });
+    std::vector<QueryDefinition> loaded;
+    if (!Succeeds([&] {
+            for (uint32_t count = ReadNumber(archive); count > 0; --count) loaded.push_back(ReadQuery(archive));
+        })) {
+        return false;
+    }
+    std::string notLoaded;
+    for (auto query = loaded.begin(); query != loaded.end(); ++query) {
+        const auto namesake = std::find_if(loaded.begin(), query, [&](const QueryDefinition& earlier) {
+            return win::EqualsNoCase(earlier.name, query->name);
+        });
+        if (namesake == query) {
+            AddQuery(*query);
+        } else {
+            notLoaded += "\n\n\"" + query->name + "\" was not loaded: it has the name of the query \"" +
+                         namesake->name + "\", since names that differ only in case are the same name.";
+        }
+    }
+    if (!notLoaded.empty()) queries::ShowError("Not every query that was read has been loaded." + notLoaded);
+    return true;
 }
 
 bool CQueryManager::SaveQuery(unsigned id) const {

@@ -42,7 +42,8 @@ public:
     // Silent. Whether the query fits the class or, without one, the class of the target query.
     bool IsDroppable(unsigned id, ODBBaseClassPtr targetClass, unsigned targetId) const;
 
-    // The archive calls are silent. When a name that is read is taken, the query held here stays.
+    // The archive calls are silent. When a name that is read is taken, the query held here stays. Only queries of
+    // one archive whose names differ only in case are named in a box: the first of them is added.
     bool SerializeQuery(unsigned id, CArchive& archive) const;
     // Reads exactly one query. Gives the id that its name then has, or 0 for damaged data.
     unsigned CreateQuery(CArchive& archive);

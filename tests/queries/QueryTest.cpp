@@ -115,6 +115,31 @@ TEST_F(Queries, LoadingAppendsAndKeepsTheQueryAlreadyHeld) {
     EXPECT_EQ(ResultsOf(m_manager.GetQueryIDOf("Caf\xE9")), (test::Texts{"Intro", "Outro"}));
 }
 
+TEST_F(Queries, OfTwoQueriesWhoseNamesDifferInCaseTheSecondIsNamedAsNotLoaded) {
+    // No manager holds both, so the file is written by hand.
+    CMemFile file;
+    CArchive storing(&file, CArchive::store);
+    const QueryDefinition queries[] = {{"Menus", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Menu'"},
+                                       {"MENUS", schema::kLibraryFamily, schema::kSceneClass, "true"},
+                                       {"Intro", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Intro'"}};
+    storing << static_cast<uint32_t>(std::size(queries));
+    for (const QueryDefinition& query : queries) {
+        for (const std::string* text : {&query.name, &query.familyName, &query.className, &query.condition}) {
+            storing << static_cast<uint32_t>(text->size());
+            storing.Write(text->data(), static_cast<UINT>(text->size()));
+        }
+    }
+    storing.Close();
+    const win::Bytes bytes = file.Detach();
+
+    const test::ExpectedBox report;
+    EXPECT_TRUE(Load(bytes));
+    EXPECT_NE(report.Text().find("\"MENUS\" was not loaded"), std::string::npos) << report.Text();
+    EXPECT_EQ(m_manager.GetQueryCount(), 2);
+    EXPECT_EQ(ResultsOf(m_manager.GetQueryIDOf("Menus")), test::Texts{"Menu"});
+    EXPECT_EQ(ResultsOf(m_manager.GetQueryIDOf("Intro")), test::Texts{"Intro"});
+}
+
 TEST_F(Queries, SingleQueriesAreReadBackOneAtATime) {
     CQueryManager source;
     CMemFile file;
