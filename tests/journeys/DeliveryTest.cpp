@@ -136,7 +136,10 @@ TEST_F(Delivery, PublishingNeedsAConnectionOtherThanLocalAndRemembersItsFolders)
         SetText(dialog, IDC_PUBLISH_HTML, page);
         SetText(dialog, IDC_PUBLISH_CONNECTION_FILE, link);
         Press(dialog, IDOK);
-        EXPECT_TRUE(refusal.Text().starts_with("Error: The default LOCAL connection cannot be used"));
+        EXPECT_EQ(refusal.Text(),
+                  "Error: The default LOCAL connection cannot be used for publishing, since its database lies in "
+                  "your own application data folder.  Choose Other: and Browse... to select another connection, or "
+                  "to add one with Add... whose database file the published application can reach.");
 
         EXPECT_BECOMES(::IsWindowEnabled(dialog), TRUE);
         Click(Centre(ScreenRect(Control(dialog, IDC_PUBLISH_OTHER))));
