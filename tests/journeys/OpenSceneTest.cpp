@@ -167,6 +167,7 @@ TEST_F(OpenScene, KeepsItsPalettesAndComesBackAfterTheStaticCache) {
     m_varo.Pick({"Tools", "Generate Static Cache..."});
     EXPECT_EQ(warning.Text(), "This will temporarily close your open scene.");
     EXPECT_EQ(success.Text(), "The static cache for your application was successfully generated.");
+    EXPECT_EQ(success.Caption(), "VARO");
     EXPECT_EQ(m_varo.OpenSceneName(), "Lobby");
     EXPECT_EQ(m_varo.Selection(), Texts{"Museum"});
 
@@ -175,6 +176,7 @@ TEST_F(OpenScene, KeepsItsPalettesAndComesBackAfterTheStaticCache) {
     m_varo.Pick({"Tools", "Generate Static Cache..."});
     EXPECT_EQ(sceneWarning.Text(), "This will temporarily close your open scene.");
     EXPECT_EQ(sceneSuccess.Text(), "The static cache for your scene(s) was successfully generated.");
+    EXPECT_EQ(sceneSuccess.Caption(), "VARO");
     EXPECT_BECOMES(m_varo.OpenSceneName(), "Lobby");
     EXPECT_EQ(m_varo.Selection(), (Texts{"Museum", "Lobby"}));
 }

@@ -3,6 +3,7 @@
 #include "editor/appmanager/NameRules.h"
 #include "editor/appmanager/SceneSuspension.h"
 #include "editor/appmanager/dialogs/DefaultAttrDlg.h"
+#include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/Texts.h"
 #include "editor/foundation/jobs/DbThreadScopes.h"
 #include "platform/classlib/app/MessageBox.h"
@@ -72,5 +73,7 @@ void CProjectFrame::OnGenerateStaticCache() {
     }
     const bool generated = PreCache(m_database, *application, scene);
     suspension.Resume();
-    if (generated) AfxMessageBox(scene ? IDS_SCENE_CACHE_GENERATED : IDS_APPLICATION_CACHE_GENERATED);
+    if (!generated) return;
+    const UINT done = scene ? IDS_SCENE_CACHE_GENERATED : IDS_APPLICATION_CACHE_GENERATED;
+    MessageBox(LoadText(done), LoadText(IDS_VARO_CAPTION), MB_ICONINFORMATION);
 }
