@@ -8,6 +8,12 @@
 
 namespace queries {
 
+namespace {
+
+constexpr char kNoName[] = "<No name>";
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(QueryDialog, CDialog)
     ON_BN_CLICKED(IDC_QUERY_RUN, OnRun)
     ON_NOTIFY(LVN_GETDISPINFO, IDC_QUERY_RESULTS, OnResultText)
@@ -75,7 +81,10 @@ void QueryDialog::OnResultText(NMHDR* header, LRESULT*) {
     LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(header)->item;
     if (!(item.mask & LVIF_TEXT) || item.cchTextMax <= 0) return;
     const SmartRef<DataInstance> instance = ResultAt(item.iItem);
-    win::CopyText({item.pszText, static_cast<size_t>(item.cchTextMax)}, instance ? instance->GetName() : "");
+    std::string label = instance ? instance->GetName() : "";
+    // A row without a label would look like no row at all under the count of objects.
+    if (instance && label.empty()) label = kNoName;
+    win::CopyText({item.pszText, static_cast<size_t>(item.cchTextMax)}, label);
 }
 
 void QueryDialog::OnResultDoubleClick(NMHDR* header, LRESULT*) {

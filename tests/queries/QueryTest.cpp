@@ -165,12 +165,13 @@ TEST_F(Queries, DamagedDataAddsNothing) {
 
 TEST_F(Queries, TheDialogRunsTheConditionAndShowsAResultInTheViewer) {
     const SmartRef<DataInstance> outro = m_scenes->GetInstances(/*ownOnly=*/false)->At(2);
+    ASSERT_EQ(m_scenes->NewDataInstance()->Add(), 0);
     CQueryManager::RegisterObjectInstanceViewer([](ODBBaseClassPtr object) { g_viewed = object.Get(); });
     test::ExpectedDialog editing("Query", [&](HWND dialog) {
         test::SetText(dialog, IDC_QUERY_CONDITION, "Name ~= 'Menu'");
         test::Press(dialog, IDC_QUERY_RUN);
         const HWND list = test::Control(dialog, IDC_QUERY_RESULTS);
-        EXPECT_BECOMES(test::ListTexts(list), {"Intro", "Outro"});
+        EXPECT_BECOMES(test::ListTexts(list), {"Intro", "Outro", "<No name>"});
         test::Screenshot("query", dialog);
         test::DoubleClick(test::ListItemPoint(list, "Outro"));
         EXPECT_TRUE(test::WaitUntil([&] { return outro == g_viewed.load(); }));
