@@ -25,6 +25,14 @@ TEST(HexDump, ReadsLoneDigitsAsLowNibblesAndOtherCharactersAsZero) {
     for (const auto& [dump, digits] : cases) EXPECT_EQ(ParseHexDump(dump), digits) << dump;
 }
 
+TEST(HexDump, DropsAFinalByteThatNoDigitBegan) {
+    const std::pair<const char*, win::Bytes> cases[] = {
+        {"0A G", {0x0A}},        {"0A ?", {0x0A}},       {"G", {}}, {"0A G0", {0x0A}}, {"0A 0", {0x0A, 0x00}},
+        {"0A G5", {0x0A, 0x05}}, {"G 0A", {0x00, 0x0A}},
+    };
+    for (const auto& [dump, bytes] : cases) EXPECT_EQ(ParseHexBytes(dump), bytes) << dump;
+}
+
 // '[' marks the start of what was entered, and '|' the caret.
 TEST(HexDump, GetsItsShapeBackAfterAnEdit) {
     const std::pair<std::string, std::string> cases[] = {

@@ -62,12 +62,16 @@ std::string FormatHexDump(win::ByteView bytes) {
 
 win::Bytes ParseHexBytes(std::string_view dump) {
     win::Bytes bytes;
+    bool lastBeganWithZero = true;
     for (size_t at = 0; at < dump.size(); ++at) {
         if (IsDumpSeparator(dump[at])) continue;
+        lastBeganWithZero = dump[at] == '0';
         const BYTE first = ValueOfDigit(dump[at++]);
         const bool isPair = at < dump.size() && IsHexDigit(dump[at]);
         bytes.push_back(isPair ? static_cast<BYTE>(first * kRadix + ValueOfDigit(dump[at])) : first);
     }
+    // A stray character at the end was no byte that the author meant.
+    if (!bytes.empty() && bytes.back() == 0 && !lastBeganWithZero) bytes.pop_back();
     return bytes;
 }
 

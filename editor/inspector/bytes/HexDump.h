@@ -16,7 +16,8 @@ bool IsDumpSeparator(char character);
 
 std::string FormatHexDump(win::ByteView bytes);
 
-// A lone digit is a byte's low nibble, and a character that is no digit counts as 0.
+// A lone digit is a byte's low nibble, and a character that is no digit counts as 0; but a last byte of 0 that
+// begins with such a character is dropped.
 win::Bytes ParseHexBytes(std::string_view dump);
 // The same bytes as pairs of digits without separators, which is how the database reads them from a text.
 std::string ParseHexDump(std::string_view dump);
