@@ -4,6 +4,9 @@
 #include "editor/foundation/app/EditorState.h"
 #include "editor/inspector/picture/DibView.h"
 #include "platform/classlib/ResourceIds.h"
+#include "platform/win/Files.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
 #include "tests/editorsupport/FileDrop.h"
 #include "tests/editorsupport/Question.h"
 #include "tests/inspector/InstanceTreeFixture.h"
@@ -167,6 +170,41 @@ TEST_F(InstanceTreeCommands, AnOleFileIsStoredAsACompoundFile) {
     const auto body = report->GetPropertyInfo("Body")->GetDataInstance_of_Value();
     ASSERT_TRUE(body && body->GetMMContentToFile(test::TempPath("stored").c_str()));
     EXPECT_TRUE(test::FileContent(test::TempPath("stored")).starts_with("\xD0\xCF\x11\xE0"));
+}
+
+// The system names a temporary file after the clock, so the files of another program are laid in the way of the
+// names of the moments ahead, and the drop is tried again until it falls among them.
+TEST_F(InstanceTreeCommands, AnOleDropLeavesTheTemporaryFilesOfOthersAlone) {
+    const auto oleClass = m_database->GetClassData(schema::kMediaFamily, schema::kOleObjectClass);
+    const auto report = test::AddInstance(AddClass("Report", {test::Property("Body", oleClass)}), "May");
+    m_frame = &Inspect(report);
+    const std::string source = test::WriteTempFile("may.doc", "words");
+    constexpr unsigned kNames = 1024;
+    constexpr int kTries = 8;
+    unsigned layingTime = kNames / 2;
+    bool fellAmongThem = false;
+    for (int attempt = 0; attempt < kTries && !fellAmongThem; ++attempt) {
+        const unsigned start = ::GetTickCount();
+        const unsigned first = start + std::max(layingTime, kNames / 2) - kNames / 2;
+        Texts theirs;
+        for (unsigned step = 0; step < kNames; ++step) {
+            const std::string path = win::TemporaryFolder() + win::Format("vro%x.doc", (first + step) & 0xFFFF);
+            if (win::OwnFile(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                           nullptr))) {
+                theirs.push_back(path);
+            }
+        }
+        const unsigned dropped = ::GetTickCount();
+        Drop(Item("Body"), {source});
+        EXPECT_TRUE(report->GetPropertyInfo("Body")->GetDataInstance_of_Value());
+        for (const std::string& path : theirs) {
+            EXPECT_TRUE(win::IsFile(path) && test::FileContent(path).empty()) << path;
+            ::DeleteFileA(path.c_str());
+        }
+        fellAmongThem = dropped - first < kNames;
+        layingTime = dropped - start;
+    }
+    EXPECT_TRUE(fellAmongThem) << "no drop came while the names were taken";
 }
 
 TEST_F(InstanceTreeCommands, ARefusedDropSaysWhyAndChangesNothing) {

@@ -8,12 +8,15 @@
 #include "editor/inspector/InspectorIds.h"
 #include "editor/inspector/tree/DiPropTree.h"
 #include "platform/olefiles/OleFiles.h"
+#include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace {
 
 constexpr char kStorageFilePrefix[] = "vro";
+// As many names as GetTempFileName tries.
+constexpr unsigned kStorageFileNumbers = 0x10000;
 
 void ReportNothingAccepted(const ODBBaseClassPtr& target) {
     ShowDatabaseError(target);
@@ -33,13 +36,31 @@ bool FilesSuit(HDROP drop, PropertyInfo& property) {
     return cls && DroppedFilesMatchType(drop, property.GetMultimediaType(), cls->GetFam());
 }
 
+// A new empty file in the temporary folder. It is made exclusively, so that its name is nobody else's.
+std::string NewStorageFile(const std::string& extension) {
+    const std::string folder = win::TemporaryFolder();
+    if (folder.empty()) return {};
+    const unsigned start = ::GetTickCount();
+    for (unsigned step = 0; step < kStorageFileNumbers; ++step) {
+        const std::string name =
+            win::Format("%s%04x", kStorageFilePrefix, (start + step) % kStorageFileNumbers) + extension;
+        const std::string path = win::JoinPath(folder, win::SafeFileName(name));
+        if (win::OwnFile(
+                ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr))) {
+            return path;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return {};
+    }
+    return {};
+}
+
 // A temporary file with the same extension; empty when the conversion fails.
 std::string ConvertToStorageFile(const std::string& path) {
-    char reserved[MAX_PATH];
-    if (!::GetTempFileName(win::TemporaryFolder().c_str(), kStorageFilePrefix, 0, reserved)) return {};
-    ::DeleteFile(reserved);
-    const std::string storage = win::WithExtension(reserved, win::ExtensionOf(path));
-    return VROLEConvertObjFileToStorage(path.c_str(), storage.c_str()) ? storage : std::string();
+    const std::string storage = NewStorageFile(win::ExtensionOf(path));
+    if (storage.empty() || VROLEConvertObjFileToStorage(path.c_str(), storage.c_str())) return storage;
+    ::DeleteFileA(storage.c_str());
+    return {};
 }
 
 // Stores a new instance with the file's content, and keeps it only if the property takes it.
