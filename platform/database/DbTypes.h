@@ -131,6 +131,10 @@ enum class ReplaceResult { NameExists = -2, Failed = 0, Done = 1 };
 
 inline constexpr std::size_t kMaxDbNameLength = 65;
 
+// The most bytes that one stored value may hold, the content of a multimedia instance among them. The storage sets
+// SQLite's limit on the length of a value to it.
+inline constexpr std::size_t kLargestStoredValue = 1'000'000'000;
+
 // A compile error's first "line " is followed by the source line plus this.
 inline constexpr int kMethodErrorLineOffset = 5;
 

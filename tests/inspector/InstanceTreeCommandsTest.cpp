@@ -4,6 +4,7 @@
 #include "editor/foundation/app/EditorState.h"
 #include "editor/inspector/picture/DibView.h"
 #include "platform/classlib/ResourceIds.h"
+#include "platform/database/DbTypes.h"
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
@@ -205,6 +206,46 @@ TEST_F(InstanceTreeCommands, AnOleDropLeavesTheTemporaryFilesOfOthersAlone) {
         layingTime = dropped - start;
     }
     EXPECT_TRUE(fellAmongThem) << "no drop came while the names were taken";
+}
+
+TEST_F(InstanceTreeCommands, AnOleDropLeavesNoCopyBehindWhateverItsOutcome) {
+    const auto oleClass = m_database->GetClassData(schema::kMediaFamily, schema::kOleObjectClass);
+    const auto report = test::AddInstance(AddClass("Report", {test::Property("Body", oleClass)}), "May");
+    m_frame = &Inspect(report);
+    const auto copies = [] { return win::ListFiles(win::TemporaryFolder(), "vro*"); };
+    const Texts before = copies();
+
+    Drop(Item("Body"), {test::WriteTempFile("may.doc", "words")});
+    EXPECT_TRUE(report->GetPropertyInfo("Body")->GetDataInstance_of_Value());
+    EXPECT_EQ(copies(), before);
+
+    // A file that cannot be read, and one that the database could not take, which is refused before it is read.
+    const std::string locked = test::WriteTempFile("locked.doc", "words");
+    const win::UniqueHandle lock = win::OwnFile(
+        ::CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(lock);
+    const std::string huge = test::TempPath("huge.doc");
+    {
+        const win::UniqueHandle file = win::OwnFile(
+            ::CreateFileA(huge.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        DWORD returned = 0;
+        ASSERT_TRUE(file &&
+                    ::DeviceIoControl(file.Get(), FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr));
+        LARGE_INTEGER size{.QuadPart = kLargestStoredValue + 1};
+        ASSERT_TRUE(::SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) && ::SetEndOfFile(file.Get()));
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {locked, "Error - earlier"},
+        {huge, "Error - The file \"" + huge + "\" is larger than the database can hold."},
+    };
+    for (const auto& [path, error] : cases) {
+        HLI_SetErrorInfo(ErrorInfo("earlier"));
+        std::deque<test::ExpectedBox> boxes(2);
+        Drop(Item("Body"), {path});
+        EXPECT_EQ(boxes[0].Text(), error);
+        EXPECT_EQ(boxes[1].Text(), "No dropped files are accepted.");
+        EXPECT_EQ(copies(), before) << path;
+    }
 }
 
 TEST_F(InstanceTreeCommands, ARefusedDropSaysWhyAndChangesNothing) {

@@ -7,6 +7,8 @@
 #include "editor/foundation/shared/MediaFiles.h"
 #include "editor/inspector/InspectorIds.h"
 #include "editor/inspector/tree/DiPropTree.h"
+#include "platform/database/DbTypes.h"
+#include "platform/database/ErrorInfo.h"
 #include "platform/olefiles/OleFiles.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
@@ -55,12 +57,22 @@ std::string NewStorageFile(const std::string& extension) {
     return {};
 }
 
-// A temporary file with the same extension; empty when the conversion fails.
+// A temporary file with the same extension, which the caller deletes; empty when the conversion fails.
 std::string ConvertToStorageFile(const std::string& path) {
     const std::string storage = NewStorageFile(win::ExtensionOf(path));
     if (storage.empty() || VROLEConvertObjFileToStorage(path.c_str(), storage.c_str())) return storage;
     ::DeleteFileA(storage.c_str());
     return {};
+}
+
+// Refuses, before anything reads it, a file that the database could not take.
+bool IsTooLargeToStore(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA attributes;
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) return false;
+    const std::uint64_t size = std::uint64_t{attributes.nFileSizeHigh} << 32 | attributes.nFileSizeLow;
+    if (size <= kLargestStoredValue) return false;
+    HLI_SetErrorInfo(ErrorInfo("The file \"" + path + "\" is larger than the database can hold."));
+    return true;
 }
 
 // Stores a new instance with the file's content, and keeps it only if the property takes it.
@@ -71,7 +83,13 @@ bool StoreFile(const std::string& path, const SmartRef<PropertyInfo>& property) 
                                 &cls)) {
         return false;
     }
-    const std::string content = MMExtIsOLEFromMMType(cls->GetMultimediaType()) ? ConvertToStorageFile(path) : path;
+    if (IsTooLargeToStore(path)) return false;
+    const bool isConverted = MMExtIsOLEFromMMType(cls->GetMultimediaType());
+    const std::string content = isConverted ? ConvertToStorageFile(path) : path;
+    // The database keeps a copy of its own, so the converted file goes whether it was taken or not.
+    const win::ScopeExit removeConverted([&] {
+        if (isConverted && !content.empty()) ::DeleteFileA(content.c_str());
+    });
     return !content.empty() && AllOrNothing(cls, [&] {
         const auto instance = cls->NewMMDataInstance(content.c_str());
         if (!instance) return false;

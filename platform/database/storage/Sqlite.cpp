@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/database/DbTypes.h"
 #include "platform/win/Text.h"
 
 namespace odb {
@@ -131,6 +132,7 @@ Connection::Connection(const std::string& path, bool create) : m_path(path) {
         Check(result);
     }
     sqlite3_busy_timeout(m_handle, kBusyTimeoutMs);
+    sqlite3_limit(m_handle, SQLITE_LIMIT_LENGTH, static_cast<int>(kLargestStoredValue));
     // The file may come from anybody: nothing in it gets to run.
     sqlite3_db_config(m_handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     for (const int option :
