@@ -103,6 +103,7 @@ public:
     RWOrdered m_recentPages;  // Owns its paths; the oldest comes first.
     Settings m_settings;
     RWCString m_publishPath;
+    bool m_unwritableSettingsReported = false;
     HACCEL m_hAccel = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "shell/app/DTApp.h"
+#include "shell/app/Messages.h"
 #include "shell/behavior/BehaviorPalette.h"
 #include "shell/palettes/DebugPalette.h"
 #include "shell/palettes/MainPalette.h"
@@ -37,6 +38,17 @@ constexpr std::pair<const char*, int PalettePlacement::*> kPlacementKeys[] = {{"
                                                                               {"W", &PalettePlacement::width},
                                                                               {"H", &PalettePlacement::height}};
 
+// Every later change would fail alike, so the author hears of it once in a run.
+void ReportUnwritable(const std::string& file) {
+    bool& reported = App().m_unwritableSettingsReported;
+    if (reported) return;
+    reported = true;
+    ShowMessage(file +
+                    "\rThe settings cannot be saved in this file, so changes to them are lost when Varo ends. "
+                    "Make sure that the file is not read-only and that you may write to its folder.",
+                MB_OK | MB_ICONWARNING);
+}
+
 class IniSection {
 public:
     explicit IniSection(const char* name) : m_name(name), m_file(PreferencesPath()) {}
@@ -52,7 +64,7 @@ public:
 
     // Null deletes the key.
     void SetText(const std::string& key, const char* value) const {
-        WritePrivateProfileStringA(m_name, key.c_str(), value, m_file.c_str());
+        if (!WritePrivateProfileStringA(m_name, key.c_str(), value, m_file.c_str())) ReportUnwritable(m_file);
     }
     void SetNumber(const std::string& key, int value) const { SetText(key, std::to_string(value).c_str()); }
 

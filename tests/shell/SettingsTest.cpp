@@ -1,4 +1,5 @@
 #include "platform/win/Files.h"
+#include "platform/win/Handles.h"
 #include "platform/win/Text.h"
 #include "shell/ShellResource.h"
 #include "shell/app/Preferences.h"
@@ -100,6 +101,37 @@ TEST_F(ShellSettings, ThePreferencesDialogWritesOnOkOnly) {
     const std::pair<const char*, const char*> stored[] = {
         {"DisableSplash", "1"}, {"ReloadLast", "1"}, {"LoadCenter", "0"}, {"PublishPath", "C:\\Web"}};
     for (const auto& [key, value] : stored) EXPECT_EQ(Stored(key), value) << key;
+}
+
+TEST_F(ShellSettings, AFileThatCannotBeWrittenIsNamedOnceInARun) {
+    // A value that stays as it is may not be written at all, so each time the spacing changes.
+    const auto changeSpacing = [](const char* spacing) {
+        return [=](HWND window) {
+            test::SetText(window, IDC_GRID_WIDTH, spacing);
+            test::Press(window, IDOK);
+        };
+    };
+    WritePreferences();
+    const std::string file = PreferencesPath();
+    const std::string stored = test::FileContent(file);
+    {
+        // The sandbox's user may write even a read-only file, so another program holds it, which leaves it as
+        // unwritable as a read-only file or folder leaves it to a user.
+        const win::UniqueHandle held(
+            CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_NE(held.Get(), INVALID_HANDLE_VALUE);
+        {
+            const test::ExpectedBox box;
+            const test::ExpectedDialog dialog("Grid Settings", changeSpacing("20"));
+            DTGrid();
+            EXPECT_NE(box.Text().find(file), std::string::npos) << box.Text();
+        }
+        // Another box would fail the test.
+        const test::ExpectedDialog again("Grid Settings", changeSpacing("24"));
+        DTGrid();
+        again.Wait();
+    }
+    EXPECT_EQ(test::FileContent(file), stored);
 }
 
 TEST_F(ShellSettings, TheGridDialogLimitsTheSpacing) {
