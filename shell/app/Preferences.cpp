@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <utility>
@@ -17,6 +18,8 @@
 #include "shell/palettes/ObjectListPalette.h"
 #include "shell/palettes/PluginListPalette.h"
 #include "shell/palettes/PriorityPalette.h"
+#include "shell/stage/DragGeometry.h"
+#include "shell/window/StageSize.h"
 
 namespace shell {
 namespace {
@@ -127,6 +130,17 @@ void WritePlacement(const IniSection& prefs, const std::string& name, const CPal
     prefs.SetNumber(name + kRollupSuffix, placement.rolledUp);
 }
 
+// The file may hold anything; the application gets what the Page Size and Grid Settings dialogs would allow.
+void LimitToTheDialogs(CDTApp& app) {
+    const SIZE canvas = LimitCanvasSize({app.m_canvasWidth, app.m_canvasHeight}, ScreenSize());
+    app.m_canvasWidth = canvas.cx;
+    app.m_canvasHeight = canvas.cy;
+    Settings& settings = app.m_settings;
+    settings.guideWidth = LimitGridSpacing(settings.guideWidth);
+    settings.guideHeight = LimitGridSpacing(settings.guideHeight);
+    settings.guideColor = std::clamp<int>(settings.guideColor, kGuideBlack, kGuideGreen);
+}
+
 }  // namespace
 
 std::string PreferencesPath() {
@@ -139,6 +153,7 @@ void ReadPreferences() {
     for (const auto& [name, palette] : PaletteKeys(app)) ReadPlacement(prefs, name, *palette);
     // A new application object holds the defaults.
     for (const auto& [key, value] : NumberKeys(app)) *value = prefs.Number(key, *value);
+    LimitToTheDialogs(app);
     app.m_projectFile = prefs.Text(kProjectFileKey).c_str();
     app.m_gotFile = prefs.Text(kGotFileKey).c_str();
     app.m_pageFile = prefs.Text(kPageFileKey).c_str();

@@ -25,8 +25,12 @@ void ResizeAxis(LONG& start, LONG& end, int side, LONG pointer, LONG spacing) {
 
 }  // namespace
 
+int LimitGridSpacing(int spacing) {
+    return std::clamp(spacing, kSmallestGridSpacing, kLargestGridSpacing);
+}
+
 SIZE GridSpacing(const Settings& settings) {
-    return {std::max(settings.guideWidth, 1), std::max(settings.guideHeight, 1)};
+    return {LimitGridSpacing(settings.guideWidth), LimitGridSpacing(settings.guideHeight)};
 }
 
 SIZE SnapSpacing(const Settings& settings) {

@@ -8,7 +8,13 @@
 
 namespace shell {
 
-// The spacing of the guide grid, at least one pixel.
+// The grid spacings that the Grid Settings dialog allows.
+constexpr int kSmallestGridSpacing = 4;
+constexpr int kLargestGridSpacing = 32;
+
+int LimitGridSpacing(int spacing);
+
+// The spacing of the guide grid, in the Grid Settings dialog's range whatever a plug-in has set.
 SIZE GridSpacing(const Settings& settings);
 
 // The spacing that drags snap to: one pixel when snapping is off.

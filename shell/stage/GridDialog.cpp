@@ -7,13 +7,12 @@
 #include "shell/app/DTApp.h"
 #include "shell/app/Dialogs.h"
 #include "shell/app/Preferences.h"
+#include "shell/stage/DragGeometry.h"
 #include "shell/window/MainWindow.h"
 
 namespace shell {
 namespace {
 
-constexpr UINT kSmallestSpacing = 4;
-constexpr UINT kLargestSpacing = 32;
 constexpr std::pair<int, GuideColor> kColorButtons[] = {
     {IDC_GRID_BLACK, kGuideBlack}, {IDC_GRID_WHITE, kGuideWhite}, {IDC_GRID_GREEN, kGuideGreen}};
 
@@ -46,7 +45,7 @@ private:
 
     int Spacing(int field) const {
         const UINT typed = GetDlgItemInt(Window(), field, nullptr, /*bSigned=*/FALSE);
-        return static_cast<int>(std::clamp(typed, kSmallestSpacing, kLargestSpacing));
+        return LimitGridSpacing(static_cast<int>(std::min<UINT>(typed, kLargestGridSpacing)));
     }
 };
 

@@ -60,13 +60,17 @@ TEST(DragGeometry, ResizingLeadsThePointerSnapsAndKeepsAMinimum) {
     }
 }
 
-TEST(DragGeometry, SnapsTowardZeroAndSurvivesABadSpacing) {
+TEST(DragGeometry, SnapsTowardZeroWithTheSpacingThatTheGridDialogAllows) {
     Settings settings;
     settings.guideStyle = 1;
     const POINT snapped = SnapToGrid({37, -5}, SnapSpacing(settings));
     EXPECT_EQ(Pair(snapped.x, snapped.y), Pair(32, 0));
-    settings.guideWidth = 0;
-    EXPECT_EQ(SnapToGrid({37, 0}, SnapSpacing(settings)).x, 37);
+    const std::pair<int, LONG> cases[] = {{0, 4}, {-1, 4}, {1, 4}, {5, 5}, {100000, 32}, {2147483647, 32}};
+    for (const auto& [spacing, drawn] : cases) {
+        settings.guideWidth = settings.guideHeight = spacing;
+        EXPECT_EQ(Pair(GridSpacing(settings).cx, GridSpacing(settings).cy), Pair(drawn, drawn)) << spacing;
+        EXPECT_EQ(SnapSpacing(settings).cx, drawn) << spacing;
+    }
 }
 
 TEST(StageSize, StaysOnTheScreen) {

@@ -36,8 +36,8 @@ TEST_F(ShellSettings, ThePageThePalettesAndTheRecentListReturnAtTheNextStart) {
     EXPECT_NE(Find("Title"), nullptr);
     EXPECT_EQ(StageClientSize().cx, 800);
     EXPECT_EQ(App().m_settings.outlineDrawing, 0);
-    EXPECT_EQ(App().m_settings.guideWidth, 100);
-    EXPECT_EQ(App().m_settings.guideHeight, -3);
+    EXPECT_EQ(App().m_settings.guideWidth, 32);
+    EXPECT_EQ(App().m_settings.guideHeight, 4);
     EXPECT_EQ(test::ScreenRect(App().m_pDebug->m_hWnd).top, 40);
     EXPECT_EQ(GetRecentPage(0), longPath);
     EXPECT_EQ(Stored("RecentProject1", "RECENT PAGES"), PagePath());
@@ -132,6 +132,49 @@ TEST_F(ShellSettings, AFileThatCannotBeWrittenIsNamedOnceInARun) {
         again.Wait();
     }
     EXPECT_EQ(test::FileContent(file), stored);
+}
+
+TEST_F(ShellSettings, ValuesFromTheFileAreHeldToWhatTheirDialogsAllow) {
+    const SIZE screen = ScreenSize();
+    const struct {
+        const char* value;
+        int canvasWidth, canvasHeight, spacing;
+    } cases[] = {
+        {"0", kDefaultCanvasWidth, kDefaultCanvasHeight, 4},
+        {"-1", kDefaultCanvasWidth, kDefaultCanvasHeight, 4},
+        {"1", kDefaultCanvasWidth, kDefaultCanvasHeight, 4},
+        {"20", 20, 20, 20},
+        {"100000", screen.cx, screen.cy, 32},
+        {"2147483647", screen.cx, screen.cy, 32},
+    };
+    for (const auto& c : cases) {
+        Restart({}, [&] {
+            for (const char* key : {"CanvasWidth", "CanvasHeight", "GuideW", "GuideH"})
+                WritePrivateProfileStringA("PREFS", key, c.value, PreferencesPath().c_str());
+        });
+        EXPECT_EQ(App().m_canvasWidth, c.canvasWidth) << c.value;
+        EXPECT_EQ(App().m_canvasHeight, c.canvasHeight) << c.value;
+        EXPECT_EQ(App().m_settings.guideWidth, c.spacing) << c.value;
+        EXPECT_EQ(App().m_settings.guideHeight, c.spacing) << c.value;
+        EXPECT_EQ(StageClientSize().cx, c.canvasWidth) << c.value;
+    }
+}
+
+TEST_F(ShellSettings, ANewPageOnTheLargestStageWithTheFinestGridIsDrawnAtOnce) {
+    Restart({}, [] {
+        const std::pair<const char*, const char*> keys[] = {{"CanvasWidth", "100000"}, {"CanvasHeight", "100000"},
+                                                            {"GuideShow", "1"},        {"GuideW", "1"},
+                                                            {"GuideH", "0"},           {"GuideColor", "2"}};
+        for (const auto& [key, value] : keys)
+            WritePrivateProfileStringA("PREFS", key, value, PreferencesPath().c_str());
+    });
+    ShowWindow(Stage(), SW_SHOW);
+    ASSERT_TRUE(DTNewScene(PagePath().c_str()));
+    UpdateWindow(Stage());
+    PumpShell();
+    test::Screenshot("shell-largest-stage", Stage());
+    EXPECT_LE(StageClientSize().cx, ScreenSize().cx);
+    EXPECT_LE(StageClientSize().cy, ScreenSize().cy);
 }
 
 TEST_F(ShellSettings, TheGridDialogLimitsTheSpacing) {
