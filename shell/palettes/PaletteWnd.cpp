@@ -22,9 +22,20 @@ SIZE SizeOf(const RECT& rect) {
     return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The monitor that a palette belongs on: the one nearest its remembered corner, or its owner's.
+RECT ScreenOf(const PalettePlacement& placement, HWND owner) {
+    const bool known = placement.x != PalettePlacement::kUnknown && placement.y != PalettePlacement::kUnknown;
+    HMONITOR monitor = known ? MonitorFromPoint({placement.x, placement.y}, MONITOR_DEFAULTTONEAREST)
+                             : MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoA(monitor, &info)) return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return info.rcMonitor;
+}
+
 }  // namespace
 
-PalettePlacement PlaceOnScreen(PalettePlacement saved, SIZE dialogSize, const RECT& owner, SIZE screen) {
+PalettePlacement PlaceOnScreen(PalettePlacement saved, SIZE dialogSize, const RECT& owner, const RECT& screen) {
     constexpr int kUnknown = PalettePlacement::kUnknown;
     if (saved.x == kUnknown || saved.y == kUnknown || saved.width == kUnknown || saved.height == kUnknown) {
         saved.width = dialogSize.cx;
@@ -32,8 +43,13 @@ PalettePlacement PlaceOnScreen(PalettePlacement saved, SIZE dialogSize, const RE
         saved.x = owner.left + SizeOf(owner).cx / 2 - saved.width / 2;
         saved.y = owner.top + SizeOf(owner).cy / 2 - saved.height / 2;
     }
-    saved.x = std::min<int>(saved.x, screen.cx - saved.width);
-    saved.y = std::min<int>(saved.y, screen.cy - saved.height);
+    // No window has a size below one pixel: such a size was never the palette's own.
+    if (saved.width < 1) saved.width = dialogSize.cx;
+    if (saved.height < 1) saved.height = dialogSize.cy;
+    saved.width = std::min<int>(saved.width, SizeOf(screen).cx);
+    saved.height = std::min<int>(saved.height, SizeOf(screen).cy);
+    saved.x = std::clamp<int>(saved.x, screen.left, screen.right - saved.width);
+    saved.y = std::clamp<int>(saved.y, screen.top, screen.bottom - saved.height);
     return saved;
 }
 
@@ -89,8 +105,16 @@ PalettePlacement CPaletteWnd::GetPlacement() const {
 }
 
 void CPaletteWnd::PlaceWindow() {
-    m_placement = PlaceOnScreen(m_placement, SizeOf(WindowRect(m_hWnd)), WindowRect(GetWindow(m_hWnd, GW_OWNER)),
-                                {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    const SIZE dialogSize = SizeOf(WindowRect(m_hWnd));
+    const HWND owner = GetWindow(m_hWnd, GW_OWNER);
+    PalettePlacement wished = m_placement;
+    // A palette that keeps its size needs room for that size, whatever was remembered.
+    if (m_traits.keepSize && wished.width != PalettePlacement::kUnknown &&
+        wished.height != PalettePlacement::kUnknown) {
+        wished.width = dialogSize.cx;
+        wished.height = dialogSize.cy;
+    }
+    m_placement = PlaceOnScreen(wished, dialogSize, WindowRect(owner), ScreenOf(wished, owner));
     SetWindowPos(m_hWnd, nullptr, m_placement.x, m_placement.y, m_placement.width, m_placement.height,
                  SWP_NOZORDER | SWP_NOACTIVATE | (m_traits.keepSize ? SWP_NOSIZE : 0));
 }

@@ -25,9 +25,9 @@ struct PalettePlacement {
     bool operator==(const PalettePlacement&) const = default;
 };
 
-// Where a palette opens: centred on its owner until it has a place of its own, and never past the
-// screen's right or bottom edge.
-PalettePlacement PlaceOnScreen(PalettePlacement saved, SIZE dialogSize, const RECT& owner, SIZE screen);
+// Where a palette opens: centred on its owner until it has a place of its own, and always wholly on the screen, which
+// is the one monitor that it belongs on.
+PalettePlacement PlaceOnScreen(PalettePlacement saved, SIZE dialogSize, const RECT& owner, const RECT& screen);
 
 // The object lives as long as the application; m_hWnd is null while the palette is closed.
 // Every notification may be sent to a closed palette.

@@ -16,18 +16,32 @@
 namespace shell {
 namespace {
 
-TEST(PlaceOnScreen, CentresOnTheOwnerAtFirstAndKeepsOffTheRightAndBottomEdges) {
+TEST(PlaceOnScreen, CentresOnTheOwnerAtFirstAndKeepsThePaletteWhollyOnTheScreen) {
+    const RECT screen{0, 0, 1024, 768};
+    const RECT leftScreen{-1280, 0, 0, 1024};
     const struct {
-        PalettePlacement saved, placed;
+        PalettePlacement saved;
+        RECT screen;
+        PalettePlacement placed;
     } cases[] = {
-        {{}, {320, 290, 200, 100}},
-        {{10, 20, 300, -1}, {320, 290, 200, 100}},
-        {{10, 20, 300, 400}, {10, 20, 300, 400}},
-        {{900, 700, 300, 400}, {724, 368, 300, 400}},
-        {{-50, -20, 300, 400}, {-50, -20, 300, 400}},
+        {{}, screen, {320, 290, 200, 100}},
+        {{10, 20, 300, -1}, screen, {320, 290, 200, 100}},
+        {{10, 20, 300, 400}, screen, {10, 20, 300, 400}},
+        {{900, 700, 300, 400}, screen, {724, 368, 300, 400}},
+        {{-50, -20, 300, 400}, screen, {0, 0, 300, 400}},
+        {{-100000, 2147483647, 300, 400}, screen, {0, 368, 300, 400}},
+        {{10, 20, 100000, 2147483647}, screen, {0, 0, 1024, 768}},
+        {{10, 20, 0, -5}, screen, {10, 20, 200, 100}},
+        {{-2147483647, -2147483647, 300, 400}, screen, {0, 0, 300, 400}},
+        {{-900, 100, 300, 400}, leftScreen, {-900, 100, 300, 400}},
+        {{-100, 100, 300, 400}, leftScreen, {-300, 100, 300, 400}},
+        {{-900, 100, 2000, 400}, leftScreen, {-1280, 100, 1280, 400}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PlaceOnScreen(c.saved, {200, 100}, {100, 100, 740, 580}, {1024, 768}), c.placed) << c.saved.x;
+        const PalettePlacement placed = PlaceOnScreen(c.saved, {200, 100}, {100, 100, 740, 580}, c.screen);
+        EXPECT_EQ(placed, c.placed) << c.saved.x << ", " << c.saved.y << ", " << c.saved.width << ", " << c.saved.height
+                                    << " gives " << placed.x << ", " << placed.y << ", " << placed.width << ", "
+                                    << placed.height;
     }
 }
 
