@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/win/Handles.h"
+#include "platform/win/Text.h"
 #include "platform/windowtools/ContextHelp.h"
 #include "shell/CommandIds.h"
 #include "shell/app/DTApp.h"
@@ -31,6 +33,49 @@ constexpr char kAboutText[] =
     "Copyright (c) Hollowmere & Marrowick. All rights reserved.\n"
     "This program may be used only under the terms of its licence.";
 
+constexpr char kDialogClass[] = "#32770";
+
+SIZE CaptionTextSize(HWND window) {
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const win::UniqueFont font(CreateFontIndirectA(&metrics.lfCaptionFont));
+    const std::string caption = win::WindowText(window);
+    const win::ClientDC dc(window);
+    const win::Selected selected(dc, font.Get());
+    SIZE size{};
+    GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    return size;
+}
+
+// A message box is as wide as its text, which can leave its caption too little room beside the close button. The
+// box is widened about its centre, and its contents with it.
+void MakeRoomForCaption(HWND box) {
+    constexpr int kMargin = 12;
+    RECT frame{};
+    GetWindowRect(box, &frame);
+    const int needed =
+        CaptionTextSize(box).cx + 2 * GetSystemMetrics(SM_CXDLGFRAME) + GetSystemMetrics(SM_CXSIZE) + kMargin;
+    const int growth = needed - (frame.right - frame.left);
+    if (growth <= 0) return;
+    SetWindowPos(box, nullptr, frame.left - growth / 2, frame.top, needed, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place{};
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&place), 2);
+        SetWindowPos(child, nullptr, place.left + growth / 2, place.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+LRESULT CALLBACK FitBoxToCaption(int code, WPARAM wParam, LPARAM lParam) {
+    // The stage too is activated again while the hook is set.
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (code == HCBT_ACTIVATE && win::WindowClassName(window) == kDialogClass) MakeRoomForCaption(window);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 DWORD HelpContextFor(DWORD contextId, int contextType, int controlId) {
@@ -48,6 +93,8 @@ bool ShowContextHelp(const char* helpFile, DWORD contextId, int contextType, int
 }
 
 void ShowAboutBox() {
+    const win::Unique<HHOOK, ::UnhookWindowsHookEx> fitting(
+        SetWindowsHookExA(WH_CBT, FitBoxToCaption, nullptr, GetCurrentThreadId()));
     MessageBoxA(App().m_hMainWnd, kAboutText, (std::string("About ") + kMainCaption).c_str(), MB_OK);
 }
 

@@ -294,5 +294,62 @@ TEST(ShellHelp, EveryRequestFindsATopic) {
     EXPECT_EQ(HelpContextFor(0, HELPINFO_WINDOW, 0), 5u);
 }
 
+// The room that a box leaves for its caption's text, and what the text needs, when the box is about to show.
+// What the about box's caption needs beside its close button, and what the box gives it.
+struct CaptionRoom {
+    LONG room = 0;
+    LONG needed = 0;
+};
+
+CaptionRoom g_aboutCaption;
+
+void MeasureAboutBox(HWND box) {
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const win::UniqueFont font(CreateFontIndirectA(&metrics.lfCaptionFont));
+    const std::string caption = win::WindowText(box);
+    SIZE text{};
+    {
+        const win::ClientDC dc(box);
+        const win::Selected selected(dc, font.Get());
+        GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    }
+    // Between the frames, the caption holds the text and then the close button.
+    g_aboutCaption = {
+        BoxOf(test::ScreenRect(box))[2] - 2 * GetSystemMetrics(SM_CXDLGFRAME) - GetSystemMetrics(SM_CXSIZE), text.cx};
+    // Nobody answers a disabled box, so it stays until its picture is taken.
+    EnableWindow(box, FALSE);
+    SetTimer(box, 1, USER_TIMER_MINIMUM, [](HWND shown, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(shown, timer);
+        test::Screenshot("shell-about", shown);
+        EnableWindow(shown, TRUE);
+    });
+}
+
+// Sees the box as it shows, before anyone can answer it.
+LRESULT CALLBACK WatchForAboutBox(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& call = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    const bool shown = call.message == WM_WINDOWPOSCHANGED &&
+                       (reinterpret_cast<const WINDOWPOS*>(call.lParam)->flags & SWP_SHOWWINDOW);
+    if (code == HC_ACTION && shown && win::WindowText(call.hwnd).starts_with("About")) {
+        MeasureAboutBox(call.hwnd);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(MainWindow, TheAboutBoxShowsItsWholeCaption) {
+    const win::Unique<HHOOK, ::UnhookWindowsHookEx> hook(
+        SetWindowsHookExA(WH_CALLWNDPROCRET, WatchForAboutBox, nullptr, GetCurrentThreadId()));
+    {
+        const test::ExpectedBox about;
+        Command(ID_SHELL_ABOUT);
+        EXPECT_EQ(about.Caption(), "About VARO-Quillon Application Development Environment");
+        EXPECT_NE(about.Text().find("version 1.1.3"), std::string::npos);
+    }
+    EXPECT_GT(g_aboutCaption.needed, 0);
+    EXPECT_LT(g_aboutCaption.needed, g_aboutCaption.room);
+}
+
 }  // namespace
 }  // namespace shell
