@@ -14,7 +14,6 @@
 namespace {
 
 constexpr char kCaption[] = "Publish";
-constexpr char kPublishedExtension[] = ".SDQ";
 constexpr char kPaletteExtension[] = ".act";
 
 [[noreturn]] void Fail(const std::string& path, const char* reason) {
@@ -32,7 +31,7 @@ public:
     Publication(std::string page, std::string folder)
         : m_page(std::move(page)),
           m_folder(std::move(folder)),
-          m_target(win::JoinPath(m_folder, win::BaseNameOf(m_page) + kPublishedExtension)),
+          m_target(PublishedPagePath(m_page, m_folder)),
           m_tablePath(ContentTablePathOf(m_target)) {}
 
     void Write() {

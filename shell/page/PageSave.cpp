@@ -113,7 +113,12 @@ bool PublishPage(const char* page) {
         return false;
     }
     const CDTApp& app = App();
-    publish(app.m_hMainWnd, page ? page : app.m_pageFile.data(), app.m_publishPath.data());
+    const std::string source = page ? page : app.m_pageFile.data();
+    // Without a publishing folder the page goes beside itself, so the author is told where it went.
+    if (publish(app.m_hMainWnd, source.c_str(), app.m_publishPath.data())) {
+        const std::string published = PublishedPagePath(source, app.m_publishPath.data());
+        ShowMessage(win::Format("The page was published as %s.", published.c_str()), MB_OK | MB_ICONINFORMATION);
+    }
     return true;
 }
 

@@ -225,7 +225,10 @@ TEST_F(PageFiles, PastedAndImportedObjectsKeepTheirNamesAndPicturesThroughSaveAs
     ASSERT_TRUE(DTSaveScene(renamed.c_str()));
     win::MakeFolders(TempPath("Published"));
     App().m_publishPath = TempPath("Published");
-    Command(ID_PAGE_PUBLISH);
+    {
+        const test::ExpectedBox done;
+        Command(ID_PAGE_PUBLISH);
+    }
     EXPECT_TRUE(win::IsFile(TempPath("Published\\Renamed.SDQ")));
     EXPECT_TRUE(win::IsFile(TempPath("Published\\theirs.bmp")));
 
@@ -238,14 +241,20 @@ TEST_F(PageFiles, PastedAndImportedObjectsKeepTheirNamesAndPicturesThroughSaveAs
     EXPECT_EQ(Find("Photo3")->GetContentFile(prop::kContentId), TempPath("theirs.bmp"));
 }
 
-TEST_F(PageFiles, PublishingSavesFirstAndWritesIntoThePublishingFolder) {
+TEST_F(PageFiles, PublishingSavesFirstWritesIntoThePublishingFolderAndSaysWhere) {
+    const struct {
+        std::string folder, published;
+    } cases[] = {{TempPath("Published"), TempPath("Published\\Page.SDQ")}, {"", TempPath("Page.SDQ")}};
     win::MakeFolders(TempPath("Published"));
-    App().m_publishPath = TempPath("Published");
-    Add("Title");
-    const test::ExpectedBox prompt(IDYES);
-    Command(ID_PAGE_PUBLISH);
-    EXPECT_TRUE(win::IsFile(TempPath("Published\\Page.SDQ")));
-    EXPECT_TRUE(IsWindowEnabled(Stage()));
+    for (const auto& c : cases) {
+        App().m_publishPath = c.folder.c_str();
+        Add("Title");
+        const test::ExpectedBox prompt(IDYES), done;
+        Command(ID_PAGE_PUBLISH);
+        EXPECT_TRUE(win::IsFile(c.published));
+        EXPECT_NE(done.Text().find(c.published), std::string::npos) << done.Text();
+        EXPECT_TRUE(IsWindowEnabled(Stage()));
+    }
 }
 
 }  // namespace
