@@ -6,6 +6,7 @@
 #include "tests/playercore/CoreFixture.h"
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
+#include "tests/support/Screenshot.h"
 
 namespace {
 
@@ -98,6 +99,35 @@ TEST_F(InShellTest, TheFileMenuPutsNoOtherPageOnTheStageWhileTheApplicationManag
     test::Texts labels;
     for (const test::MenuItem& item : test::MenuItems(file)) labels.push_back(item.label);
     EXPECT_EQ(labels, (test::Texts{"Save", "Debug...", "Run", "Publish...", "Exit"}));
+}
+
+TEST_F(InShellTest, HideEdgesHidesTheMarksOfTheSelection) {
+    const KFGraphical& text = *DropWidget("Text", {40, 40});
+    const RECT bounds = text.Bounds();
+    const RECT topEdge{bounds.left, bounds.top, bounds.right, bounds.top + 1};
+    const auto redPixels = [&] {
+        const win::ClientDC dc(Stage());
+        int count = 0;
+        for (LONG x = topEdge.left; x < topEdge.right; ++x) count += GetPixel(dc, x, topEdge.top) == kRed;
+        return count;
+    };
+    PickAt(test::Centre(bounds), {"Global", "Hide Edges"});
+    test::Screenshot("stage-hide-edges");
+    EXPECT_BECOMES(redPixels(), 0);
+    bool checked = false;
+    test::RunBeside([&] {
+        test::Click(test::ToScreen(Stage(), test::Centre(bounds)), test::MouseButton::Right);
+        test::PickPopup({"Global"});
+        std::vector<HWND> popups;
+        (void)test::WaitUntil([&] { return (popups = test::OpenPopups()).size() == 2; });
+        const auto global = reinterpret_cast<HMENU>(SendMessageA(popups.back(), MN_GETHMENU, 0, 0));
+        for (const test::MenuItem& item : test::MenuItems(global))
+            checked |= item.label == "Hide Edges" && item.checked;
+        test::PickPopup({"Global", "Hide Edges"});
+    });
+    EXPECT_TRUE(checked);
+    test::Screenshot("stage-show-edges");
+    EXPECT_BECOMES(redPixels() > 0, true);
 }
 
 TEST_F(InShellTest, ExitGoesThroughTheApplicationManagerWhileASceneIsOpen) {
