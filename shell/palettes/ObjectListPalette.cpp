@@ -16,6 +16,12 @@
 #include "shell/window/MainWindow.h"
 
 namespace shell {
+namespace {
+
+// The notification code of a command that comes from an accelerator.
+constexpr int kAcceleratorCommand = 1;
+
+}  // namespace
 
 CObjectListPalette::CObjectListPalette()
     : CTreePalette({.dialogId = IDD_SCENE_ITEMS_PALETTE, .helpId = kHelpSceneItems, .keepSize = false}) {}
@@ -137,6 +143,11 @@ void CObjectListPalette::RefreshBitmap(const CDTObject* record) {
 }
 
 void CObjectListPalette::OnCommand(int id, int code) {
+    // The shortcuts of the object menu, which the list shows too, act on the selection as on the stage.
+    if (code == kAcceleratorCommand && id != IDC_PALETTE_TREE) {
+        SendMessageA(App().m_hMainWnd, WM_COMMAND, MAKEWPARAM(id, kAcceleratorCommand), 0);
+        return;
+    }
     const CDTObject* record = id == IDC_PALETTE_TREE && m_hWndTree ? RecordAt(Tree().GetCurrent()) : nullptr;
     if (!record) return;
     const auto notice = static_cast<TreeNotice>(code);

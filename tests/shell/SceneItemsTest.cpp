@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
 #include "platform/win/Handles.h"
+#include "shell/app/MessageLoop.h"
 #include "shell/objects/Deletion.h"
 #include "shell/palettes/ObjectListPalette.h"
 #include "tests/shell/ShellFixture.h"
@@ -114,6 +116,33 @@ TEST_F(SceneItems, ARightClickSelectsAndOffersToShowAHiddenObject) {
     });
     EXPECT_BECOMES(title.IsHidden(), false);
     EXPECT_FALSE(App().m_showItemAllowed);
+}
+
+TEST_F(SceneItems, TheShortcutsThatItsObjectMenuShowsWorkInTheList) {
+    // As the message loop gets a key with Ctrl held in the list.
+    const auto shortcut = [](char key) {
+        BYTE keys[256] = {};
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        MSG message{Tree().Window(), WM_KEYDOWN, static_cast<WPARAM>(key), 1, 0, {}};
+        DispatchShellMessage(message);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    };
+    const struct {
+        char key;
+        std::function<bool()> done;
+    } cases[] = {
+        {'L', [] { return RecordOf(Find("Title"))->IsLocked(); }},
+        {'H', [] { return RecordOf(Find("Title"))->IsHidden(); }},
+        {'D', [] { return GetSelectionCount() == 0; }},
+        {'A', [] { return GetSelectionCount() > 1; }},
+    };
+    ClickTree(Tree(), On("Title"));
+    for (const auto& c : cases) {
+        shortcut(c.key);
+        EXPECT_TRUE(c.done()) << "Ctrl+" << c.key;
+    }
 }
 
 }  // namespace
