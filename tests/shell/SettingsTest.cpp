@@ -138,24 +138,25 @@ TEST_F(ShellSettings, ValuesFromTheFileAreHeldToWhatTheirDialogsAllow) {
     const SIZE screen = ScreenSize();
     const struct {
         const char* value;
-        int canvasWidth, canvasHeight, spacing;
+        int canvasWidth, canvasHeight, spacing, color;
     } cases[] = {
-        {"0", kDefaultCanvasWidth, kDefaultCanvasHeight, 4},
-        {"-1", kDefaultCanvasWidth, kDefaultCanvasHeight, 4},
-        {"1", kDefaultCanvasWidth, kDefaultCanvasHeight, 4},
-        {"20", 20, 20, 20},
-        {"100000", screen.cx, screen.cy, 32},
-        {"2147483647", screen.cx, screen.cy, 32},
+        {"0", kDefaultCanvasWidth, kDefaultCanvasHeight, 4, kGuideBlack},
+        {"-1", kDefaultCanvasWidth, kDefaultCanvasHeight, 4, kGuideBlack},
+        {"1", kDefaultCanvasWidth, kDefaultCanvasHeight, 4, kGuideWhite},
+        {"20", 20, 20, 20, kGuideGreen},
+        {"100000", screen.cx, screen.cy, 32, kGuideGreen},
+        {"2147483647", screen.cx, screen.cy, 32, kGuideGreen},
     };
     for (const auto& c : cases) {
         Restart({}, [&] {
-            for (const char* key : {"CanvasWidth", "CanvasHeight", "GuideW", "GuideH"})
+            for (const char* key : {"CanvasWidth", "CanvasHeight", "GuideW", "GuideH", "GuideColor"})
                 WritePrivateProfileStringA("PREFS", key, c.value, PreferencesPath().c_str());
         });
         EXPECT_EQ(App().m_canvasWidth, c.canvasWidth) << c.value;
         EXPECT_EQ(App().m_canvasHeight, c.canvasHeight) << c.value;
         EXPECT_EQ(App().m_settings.guideWidth, c.spacing) << c.value;
         EXPECT_EQ(App().m_settings.guideHeight, c.spacing) << c.value;
+        EXPECT_EQ(App().m_settings.guideColor, c.color) << c.value;
         EXPECT_EQ(StageClientSize().cx, c.canvasWidth) << c.value;
     }
 }
