@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 
 #include "platform/win/Files.h"
@@ -74,6 +75,31 @@ TEST(Quebrin, ReportsEachBadFileAndWritesNothingForIt) {
     quebrin.WaitForExit();
     EXPECT_EQ(win::ListFiles(test::TempPath(), "*.act"), test::Texts{});
     EXPECT_EQ(win::ListFiles(test::TempPath(), "*.tmp"), test::Texts{});
+}
+
+// Through another case, a short name or a second link, the palette's name can still be the bitmap's own file.
+TEST(Quebrin, NeverWritesThePaletteOverItsOwnBitmap) {
+    const std::string bitmap = Bitmap(1, 2);
+    const std::string linked = test::WriteTempFile("linked.bmp", bitmap);
+    ASSERT_TRUE(CreateHardLinkA(test::TempPath("linked.act").c_str(), linked.c_str(), nullptr));
+    const std::string longName = test::WriteTempFile("logo.actual", bitmap);
+    char shortName[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameA(longName.c_str(), shortName, MAX_PATH), 0u);
+    ASSERT_TRUE(std::string(shortName).ends_with(".ACT")) << shortName;
+    const std::pair<std::string, std::string> cases[] = {
+        {test::WriteTempFile("logo.act", bitmap), test::TempPath("logo.act")},
+        {test::WriteTempFile("Upper.ACT", bitmap), test::TempPath("Upper.act")},
+        {shortName, std::string(shortName, std::strlen(shortName) - 3) + "act"},
+        {linked, test::TempPath("linked.act")},
+    };
+    const std::deque<test::ExpectedBox> boxes(std::size(cases));
+    std::string names;
+    for (const auto& [name, output] : cases) names += name + " ";
+    test::Program quebrin("Quebrin.exe", names);
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].Text(), "Cannot open file: " + cases[i].second);
+    quebrin.WaitForExit();
+    for (const auto& [name, output] : cases) EXPECT_EQ(test::FileContent(name), bitmap) << name;
+    EXPECT_EQ(test::FileContent(longName), bitmap);
 }
 
 TEST(Quebrin, AsksForTheBitmapsWhenNoneIsNamed) {

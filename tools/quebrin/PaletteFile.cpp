@@ -1,9 +1,12 @@
 #include "tools/quebrin/PaletteFile.h"
 
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 #include "platform/classlib/files/File.h"
 #include "platform/win/Files.h"
+#include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
 #include "tools/quebrin/ResourceIds.h"
 
@@ -38,6 +41,23 @@ std::optional<win::Bytes> ReadHead(CFile& file, const std::string& name) {
         return ShowError(IDS_INVALID_BITMAP, name);
     }
     return head;
+}
+
+// The volume and the file's index on it, which see through case, short names and links.
+using FileIdentity = std::tuple<DWORD, DWORD, DWORD>;
+
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const win::UniqueHandle file =
+        win::OwnFile(::CreateFileA(name.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!file || !::GetFileInformationByHandle(file.Get(), &information)) return std::nullopt;
+    return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+}
+
+bool IsSameFile(const std::string& one, const std::string& other) {
+    const std::optional<FileIdentity> identity = IdentityOf(one);
+    return identity && identity == IdentityOf(other);
 }
 
 std::string PaletteFileName(const std::string& name) {
@@ -75,5 +95,5 @@ void WritePaletteFile(const std::string& name, win::ByteView head) {
         palette.insert(palette.end(), {red, green, blue});
     }
     const std::string output = PaletteFileName(name);
-    if (!win::WriteWholeFile(output, palette)) ShowError(IDS_CANNOT_OPEN, output);
+    if (IsSameFile(name, output) || !win::WriteWholeFile(output, palette)) ShowError(IDS_CANNOT_OPEN, output);
 }
