@@ -42,13 +42,13 @@ bool IsFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::optional<Bytes> ReadWholeFile(const std::string& path) {
+std::optional<Bytes> ReadWholeFile(const std::string& path, uint64_t largest) {
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const UniqueHandle file =
         OwnFile(::CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
     LARGE_INTEGER size;
     if (!file || !::GetFileSizeEx(file.Get(), &size)) return std::nullopt;
-    if (size.QuadPart > MAXLONG) {
+    if (size.QuadPart > MAXLONG || static_cast<uint64_t>(size.QuadPart) > largest) {
         ::SetLastError(ERROR_FILE_TOO_LARGE);
         return std::nullopt;
     }

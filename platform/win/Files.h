@@ -1,6 +1,7 @@
 // Whole files and folders. A call that fails leaves its reason in GetLastError.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ namespace win {
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 
-std::optional<Bytes> ReadWholeFile(const std::string& path);
+// Refuses a file of more than `largest` bytes before reading any of it.
+std::optional<Bytes> ReadWholeFile(const std::string& path, uint64_t largest = MAXLONG);
 
 // Completes the file beside its target and then swaps it in: a failure leaves the old file, or none.
 bool WriteWholeFile(const std::string& path, ByteView bytes);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <psapi.h>
+
+#include <array>
 
 #include "platform/win/Files.h"
 #include "tests/engine/TestStage.h"
@@ -6,6 +9,23 @@
 using test::TempPath;
 
 namespace {
+
+// The most memory that the process has had in use at any time.
+size_t PeakMemory() {
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+    if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) test::Abort("No memory counters");
+    return counters.PeakWorkingSetSize;
+}
+
+// A file of that size that takes no room on the disk.
+std::string WriteSparseFile(const char* name, LONGLONG size) {
+    const std::string path = TempPath(name);
+    const auto file = win::OwnFile(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    if (!file || !SetFilePointerEx(file.Get(), {.QuadPart = size}, nullptr, FILE_BEGIN) || !SetEndOfFile(file.Get())) {
+        test::Abort("Cannot make " + path);
+    }
+    return path;
+}
 
 GOTManager* Open(const char* name, ContentManager::OpenMode mode) {
     return GetInstanceManager().contentManager.open(TempPath(name), mode);
@@ -87,4 +107,19 @@ TEST(ColorTables, ComeFromAPaletteFileOrElseAreTheDefault) {
     };
     EXPECT_EQ(secondColor(test::WriteTempFile("a.act", "\1\2\3\4\5\6")), RGB(4, 5, 6));
     EXPECT_EQ(secondColor(test::WriteTempFile("b.act", std::string(771, 'x'))), secondColor(TempPath("missing.act")));
+}
+
+TEST(ColorTables, OfAnotherSizeAreNotEvenRead) {
+    const test::Stage stage;
+    const auto palette = [&](const std::string& file) {
+        stage.Page().SetColorTableFromFile(file);
+        std::array<PALETTEENTRY, 256> entries = {};
+        GetPaletteEntries(stage.Screen().CurrentPalette(), 0, 256, entries.data());
+        return std::vector<DWORD>(reinterpret_cast<const DWORD*>(entries.data()),
+                                  reinterpret_cast<const DWORD*>(entries.data() + entries.size()));
+    };
+    const std::string huge = WriteSparseFile("huge.act", MAXLONG);
+    const size_t peakBefore = PeakMemory();
+    EXPECT_EQ(palette(huge), palette(TempPath("missing.act")));
+    EXPECT_LT(PeakMemory() - peakBefore, size_t{64} << 20) << "The file was read.";
 }

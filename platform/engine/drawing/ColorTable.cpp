@@ -24,7 +24,8 @@ struct FullPalette {
 }  // namespace
 
 win::UniquePalette LoadColorTable(const std::string& paletteFile) {
-    const win::Bytes bytes = win::ReadWholeFile(paletteFile).value_or(win::Bytes());
+    const win::Bytes bytes =
+        win::ReadWholeFile(paletteFile, std::ranges::max(kFileColorCounts) * kBytesPerColor).value_or(win::Bytes());
     if (std::ranges::none_of(kFileColorCounts, [&](size_t count) { return count * kBytesPerColor == bytes.size(); })) {
         return {};
     }
