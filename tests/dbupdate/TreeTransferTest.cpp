@@ -67,6 +67,13 @@ TEST_F(TreeTransfer, APropertyIsCopiedAsAValueAsWhatItRefersToOrAsADefinition) {
     EXPECT_EQ(Copied().value().className, "Person");
     EXPECT_EQ(Copied().value().items.front().targetObject, m_jane);
 
+    // A collection of references is offered as the class of its members, like each of them.
+    const auto readers = m_emma->GetPropertyInfo("Readers");
+    readers->AddValueAsReference(m_jane);
+    Copy(readers);
+    EXPECT_EQ(Copied().value().objectKind, ObjectKind::DataInstance);
+    EXPECT_EQ(Copied().value().className, "Person");
+
     Copy(m_emma->GetPropertyInfo("Pages"));
     EXPECT_EQ(Copied().value().objectKind, ObjectKind::Value);
 

@@ -27,7 +27,8 @@ bool DescribeValue(PayloadContent& content, PayloadItem& item, const SmartRef<Pr
     content.objectKind = ObjectKind::DataInstance;
     if (item.isCollection) {
         item.targetObject = value->GetValueCollection();
-        TakeNames(content, *property);
+        const auto members = property->GetClassData();
+        content.className = members ? members->GetName() : "";
     } else {
         const auto instance = value->GetDataInstance();
         item.targetObject = instance;
