@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kCaption[] = "Publish";
 constexpr char kPaletteExtension[] = ".act";
+constexpr char kDamagedPage[] = "This file is damaged, or is not a page.";
 
 [[noreturn]] void Fail(const std::string& path, const char* reason) {
     throw std::runtime_error(path + "\n" + reason);
@@ -37,7 +38,7 @@ public:
     void Write() {
         if (!win::IsFile(m_page)) Fail(m_page, "The page has not been saved. Save it, and then publish it.");
         const std::optional<PageRecord> page = PageRecord::Read(m_page);
-        if (!page) Fail(m_page, "This file is damaged, or is not a page.");
+        if (!page) Fail(m_page, kDamagedPage);
         if (!win::MakeFolders(m_folder)) Fail(m_folder, "The publishing folder could not be created.");
         PageRecord published(m_target);
         published.topLevel = page->topLevel;
@@ -58,8 +59,11 @@ private:
         for (PropertyRecord& property : object.properties) {
             auto* id = property.type == PropertyType::Content ? std::get_if<int64_t>(&property.value) : nullptr;
             if (!id || *id == 0) continue;
-            uint32_t& published = m_publishedIds[{*table, *id}];
-            if (published == 0) published = PublishContent(*table, *id);
+            // Cut to 32 bits, a wider id would name another file.
+            if (*id < 0 || *id > UINT32_MAX) Fail(m_page, kDamagedPage);
+            const auto sourceId = static_cast<uint32_t>(*id);
+            uint32_t& published = m_publishedIds[{*table, sourceId}];
+            if (published == 0) published = PublishContent(*table, sourceId);
             *id = published;
         }
         *table = m_tablePath;

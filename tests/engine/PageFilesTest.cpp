@@ -154,6 +154,9 @@ TEST_F(PageFiles, WithAnObjectThatCannotBeMadeChangeNothing) {
         [](ObjectRecord& object) {
             object.properties.push_back({prop::kObjectId, PropertyType::Integer, -1});
         },
+        [](ObjectRecord& object) {
+            object.properties.push_back({prop::kContentId, PropertyType::Content, int64_t{1} << 32 | 0x20001});
+        },
     };
     for (const auto& spoil : faults) {
         const PageRecord good = PageRecord::Read(page).value();

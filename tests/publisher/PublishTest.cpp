@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/files/PageFile.h"
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "tests/engine/TestStage.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr POINT kInFirst{50, 50};
 constexpr POINT kInSecond{150, 50};
+constexpr size_t kFirstPosition = 1;  // after the background
 
 bool Publish(const std::string& page, const std::string& folder) {
     const win::UniqueLibrary library(win::LoadProgramLibrary("squash32.dll"));
@@ -41,6 +43,23 @@ struct Publishing : testing::Test {
         EXPECT_EQ(stage.Pixel(kInSecond), kBlue);
     }
 
+    // The same page with a bit above the first picture's content id, which a cut id would not see.
+    std::string PageWithContentIdAbove32Bits() const {
+        const PageRecord good = PageRecord::Read(page).value();
+        PageRecord bad(TempPath("work\\Wide.SDT"));
+        bad.topLevel = good.topLevel;
+        for (size_t position = 0; position < good.Count(); ++position) {
+            ObjectRecord object = good.Object(position);
+            if (position == kFirstPosition) {
+                auto& id = std::ranges::find(object.properties, prop::kContentId, &PropertyRecord::id)->value;
+                id = std::get<int64_t>(id) | int64_t{1} << 32;
+            }
+            bad.Add(object);
+        }
+        EXPECT_TRUE(bad.Write());
+        return TempPath("work\\Wide.SDT");
+    }
+
     Stage stage;
     const std::string page = TempPath("work\\Page.SDT");
 };
@@ -69,6 +88,7 @@ TEST_F(Publishing, SaysWhatIsWrongAndWritesNoPage) {
     const std::pair<std::string, const char*> cases[] = {
         {TempPath("Unsaved.SDT"), "has not been saved"},
         {WriteTempFile("Damaged.SDT", "VAROPAGE"), "damaged"},
+        {PageWithContentIdAbove32Bits(), "Wide.SDT\nThis file is damaged"},
         {page, "b\\same.bmp\nThis content file was not found"},
     };
     for (const auto& [path, complaint] : cases) {
