@@ -76,6 +76,22 @@ win::Bytes PageWithFaceName(size_t length) {
     return writer.Data();
 }
 
+// The page with the picture's content table named so, as no save would name it.
+std::string PageWithTable(const std::string& page, const std::string& table) {
+    const PageRecord good = PageRecord::Read(page).value();
+    win::ByteWriter body;
+    body.U32(good.Count());
+    for (size_t position = 0; position < good.Count(); ++position) {
+        ObjectRecord object = good.Object(position);
+        if (object.type == kPicture) *object.ContentTable() = table;
+        WriteObjectRecord(body, object);
+    }
+    WritePositions(body, good.topLevel);
+    const std::string path = TempPath("Crafted.SDT");
+    EXPECT_TRUE(WriteSealedFile(path, {"VAROPAGE", 1}, body.Data()));
+    return path;
+}
+
 }  // namespace
 
 TEST_F(PageFiles, LoadAgainExactly) {
@@ -184,6 +200,30 @@ TEST_F(PageFiles, FindTheirOwnTableBesideThemAndAnyOtherWhereItWas) {
     EXPECT_EQ(stage.Find("Picture")->LocateContentFile(prop::kContentId), TempPath("moved\\Picture.bmp"));
     ASSERT_TRUE(stage.Load(TempPath("SavedAs.SDT")));
     EXPECT_EQ(stage.Find("Picture")->GetText(prop::kContentTable), TempPath("Page.GOT"));
+}
+
+// Any other name would be looked for, and a table made, relative to whatever folder is current.
+TEST_F(PageFiles, NameNoContentTableButTheirOwnOrAnotherByItsFullPath) {
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    const win::ScopeExit restore([&] { SetCurrentDirectoryA(before); });
+    win::MakeFolders(TempPath("current"));
+    SetCurrentDirectoryA(TempPath("current").c_str());
+    const std::string refused[] = {"C:relative.GOT", "relative.GOT",        "..\\up.GOT",
+                                   "\\rooted.GOT",   TempPath("Other.txt"), "\\\\.\\" + TempPath("device.GOT")};
+    for (const std::string& table : refused) {
+        SCOPED_TRACE(table);
+        ExpectRefused(PageWithTable(page, table));
+        EXPECT_FALSE(stage.Find("Picture")->SetText(prop::kContentTable, table));
+        EXPECT_EQ(GetInstanceManager().contentManager.open(table, ContentManager::kCreateIfMissing), nullptr);
+    }
+    EXPECT_EQ(win::ListFiles(TempPath("current")), Texts{});
+    EXPECT_EQ(win::ListFiles(TempPath(), "*.GOT"), Texts{"Page.GOT"});
+    for (const char* stray : {"C:\\relative.GOT", "C:\\rooted.GOT"}) EXPECT_FALSE(win::IsFile(stray));
+
+    ASSERT_TRUE(win::CopyWholeFile(TempPath("Page.GOT"), TempPath("Other.GOT")));
+    ASSERT_TRUE(stage.Load(PageWithTable(page, TempPath("Other.GOT"))));
+    EXPECT_EQ(stage.Find("Picture")->GetText(prop::kContentTable), TempPath("Other.GOT"));
 }
 
 TEST_F(PageFiles, SurviveAFailedSaveAndTheTestForWriting) {

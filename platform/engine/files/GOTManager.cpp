@@ -1,6 +1,7 @@
 #include "platform/engine/files/GOTManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "platform/engine/files/ContentManager.h"
@@ -61,6 +62,16 @@ std::optional<std::vector<ContentTable::Entry>> ReadEntries(const std::string& p
 
 std::string ContentTablePathOf(const std::string& pagePath) {
     return win::WithExtension(win::FullPath(pagePath), kTableExtension);
+}
+
+bool IsContentTablePath(std::string_view path) {
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    const bool onDrive =
+        path.size() > 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' && isSeparator(path[2]);
+    // Not \\.\ or \\?\, which name devices and paths as they stand.
+    const bool onShare = path.size() > 2 && isSeparator(path[0]) && isSeparator(path[1]) && path[2] != '.' &&
+                         path[2] != '?' && !isSeparator(path[2]);
+    return (onDrive || onShare) && win::EqualsNoCase(win::ExtensionOf(path), kTableExtension);
 }
 
 GOTManager::GOTManager(const std::string& path) : m_table(SharedTable(path)) {}
@@ -155,7 +166,7 @@ std::string GOTManager::locateFile(uint32_t id, const std::string& pagePath) con
 }
 
 GOTManager* ContentManager::open(const std::string& path, OpenMode mode) {
-    if (path.empty()) return nullptr;
+    if (!IsContentTablePath(path)) return nullptr;
     GOTManager table(path);
     if (!table.load()) {
         // A damaged table is left for its owner to recover.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/files/ContentInterface.h"
@@ -62,3 +63,7 @@ private:
 
 // The content table that belongs to a page: the same path with the extension .GOT.
 std::string ContentTablePathOf(const std::string& pagePath);
+
+// Whether a page may name this content table: a full path, on a drive or a share, to a .GOT file. Any other name
+// would be looked for, and a table made, relative to whatever folder is current.
+bool IsContentTablePath(std::string_view path);

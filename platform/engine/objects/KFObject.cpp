@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/files/GOTManager.h"
 #include "platform/engine/objects/Categories.h"
 #include "platform/engine/stage/KFScrnmgr.h"
 
@@ -55,6 +56,11 @@ const KFObject::Slot* KFObject::FindSlot(PropertyId id) const {
     return found == m_slots.end() ? nullptr : &*found;
 }
 
+bool KFObject::Accepts(const Slot& slot, const PropertyValue& value) {
+    const auto* table = slot.id == prop::kContentTable ? std::get_if<std::string>(&value) : nullptr;
+    return slot.definition->Accepts(value) && (!table || table->empty() || IsContentTablePath(*table));
+}
+
 int64_t KFObject::GetInteger(PropertyId id) const {
     const Slot* slot = FindSlot(id);
     const auto* number = slot ? std::get_if<int64_t>(&slot->value) : nullptr;
@@ -76,7 +82,7 @@ LOGFONTA KFObject::GetFont(PropertyId id) const {
 
 bool KFObject::SetValue(PropertyId id, const PropertyValue& value) {
     Slot* slot = FindSlot(id);
-    if (!slot || id == prop::kPluginType || !slot->definition->Accepts(value)) return false;
+    if (!slot || id == prop::kPluginType || !Accepts(*slot, value)) return false;
     const bool changed = slot->value != value;
     slot->value = value;
     if (slot->definition->type == PropertyType::Content && GetInteger(id) != 0) EnsureContentTable();

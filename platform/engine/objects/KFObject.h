@@ -169,6 +169,8 @@ private:
         PropertyNotificationHook function;
     };
 
+    // By its definition, and a content table only by a name that a page may give it.
+    static bool Accepts(const Slot& slot, const PropertyValue& value);
     const Slot* FindSlot(PropertyId id) const;
     Slot* FindSlot(PropertyId id) { return const_cast<Slot*>(std::as_const(*this).FindSlot(id)); }
     void NotifyPropertyChanged(const Slot& slot);

@@ -33,7 +33,7 @@ bool KFObject::ApplyRecord(const ObjectRecord& record) {
     const auto fits = [&](const PropertyRecord& property) {
         const Slot* slot = FindSlot(property.id);
         return slot && property.id != prop::kPluginType && slot->definition->type == property.type &&
-               slot->definition->Accepts(property.value);
+               Accepts(*slot, property.value);
     };
     if (record.type != m_type || !std::ranges::all_of(record.properties, fits)) return false;
 
