@@ -2,6 +2,7 @@
 #include <ranges>
 #include <string>
 
+#include "platform/engine/files/PageFile.h"
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
@@ -39,8 +40,17 @@ std::optional<std::string> ChooseFile(bool prompt, const char* path) {
     return path ? path : App().m_pageFile.str();
 }
 
-void ReportUnreadable(const OpenRequest& request) {
-    if (!request.quiet) ShowMessage(win::Format("%s\rError reading file.", request.path.c_str()));
+void ReportUnreadable(const OpenRequest& request, const PageRecord& page) {
+    if (request.quiet) return;
+    const std::string table = page.ForbiddenContentTable();
+    if (table.empty()) {
+        ShowMessage(win::Format("%s\rError reading file.", request.path.c_str()));
+    } else {
+        ShowMessage(
+            win::Format("%s\rThis page names its content table \"%s\". A page can use only its own content "
+                        "table, or another one named by its full path ending in .GOT.",
+                        request.path.c_str(), table.c_str()));
+    }
 }
 
 void ReportMissing(const std::string& path) {
@@ -168,7 +178,7 @@ bool OpenPage(bool prompt, const char* path, bool import, bool keepStageSize, bo
     const OpenRequest request{win::FullPath(*chosen), import, keepStageSize, quiet};
     SDOManager file(request.path);
     if (!file.isLoadablePage() || !LoadPage(file, request)) {
-        ReportUnreadable(request);
+        ReportUnreadable(request, file.page());
         return false;
     }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/engine/files/PageFile.h"
+#include "platform/engine/files/SealedFile.h"
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
@@ -32,6 +34,22 @@ protected:
     // Others can neither write nor replace the file while this lives.
     static win::UniqueHandle Lock(const std::string& path) {
         return win::OwnFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr));
+    }
+
+    // A copy of the page whose objects name that content table, as no save would name it.
+    static std::string WithContentTable(const std::string& page, const std::string& table) {
+        const PageRecord good = PageRecord::Read(page).value();
+        win::ByteWriter body;
+        body.U32(good.Count());
+        for (size_t position = 0; position < good.Count(); ++position) {
+            ObjectRecord object = good.Object(position);
+            std::ranges::find(object.properties, prop::kContentTable, &PropertyRecord::id)->value = table;
+            WriteObjectRecord(body, object);
+        }
+        WritePositions(body, good.topLevel);
+        const std::string path = TempPath("Crafted.SDT");
+        EXPECT_TRUE(WriteSealedFile(path, {"VAROPAGE", 1}, body.Data()));
+        return path;
     }
 
     static std::string CopyOfPicture(const std::string& name) {
@@ -92,12 +110,17 @@ TEST_F(PageFiles, ARelativePathOpensAndItsFolderBecomesCurrent) {
 }
 
 TEST_F(PageFiles, AFileThatDoesNotLoadChangesNothing) {
-    const std::string damaged = test::WriteTempFile("Damaged.SDT", test::FileContent(MakePage("Good")).substr(0, 60));
+    const std::string good = MakePage("Good");
+    const std::string damaged = test::WriteTempFile("Damaged.SDT", test::FileContent(good).substr(0, 60));
+    const std::string elsewhere = WithContentTable(good, "Z:relative.GOT");
     const std::string missing = TempPath("Missing.SDT");
     AddRecentPage(missing);
     Select({Add("Unsaved")});
-    const std::pair<std::string, std::string> cases[] = {{damaged, damaged + "\rError reading file."},
-                                                         {missing, "The page file " + missing + " was not found."}};
+    const std::pair<std::string, std::string> cases[] = {
+        {damaged, damaged + "\rError reading file."},
+        {elsewhere, elsewhere + "\rThis page names its content table \"Z:relative.GOT\". A page can use only its own "
+                                "content table, or another one named by its full path ending in .GOT."},
+        {missing, "The page file " + missing + " was not found."}};
     for (const auto& [path, message] : cases) {
         const test::ExpectedBox box;
         EXPECT_FALSE(DTOpenScene(path.c_str()));

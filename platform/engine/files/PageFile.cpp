@@ -69,6 +69,15 @@ void PageRecord::Add(ObjectRecord object) {
     m_bytes.insert(m_bytes.end(), writer.Data().begin(), writer.Data().end());
 }
 
+std::string PageRecord::ForbiddenContentTable() const {
+    for (size_t position = 0; position < Count(); ++position) {
+        ObjectRecord object = Object(position);
+        const std::string* table = object.ContentTable();
+        if (table && !IsContentTablePath(*table)) return *table;
+    }
+    return {};
+}
+
 // Whether all positions exist and no chain of members is too long, which also rules out a group inside itself.
 bool PageRecord::IsWellFormed() const {
     const auto allExist = [&](const std::vector<uint32_t>& positions) {

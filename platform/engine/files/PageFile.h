@@ -24,6 +24,8 @@ public:
     ObjectRecord Object(size_t position) const;
     const std::vector<uint32_t>& MembersOf(size_t position) const { return m_objects[position].members; }
     void Add(ObjectRecord object);
+    // The first content table that an object names, and may not (IsContentTablePath); empty when there is none.
+    std::string ForbiddenContentTable() const;
 
     std::vector<uint32_t> topLevel;  // positions among the objects
 
