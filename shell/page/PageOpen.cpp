@@ -85,8 +85,10 @@ void AdoptContentTable(const KFGroup& loaded) {
 }
 
 void ImportContent(const KFGroup& loaded) {
+    // The untitled page's table is GOT in the current folder.
+    const std::string table = win::FullPath(App().m_gotFile.str());
     for (KFObject* object : loaded.Descendants()) {
-        if (!IsBackground(*object)) object->MoveContentToTable(App().m_gotFile.str());
+        if (!IsBackground(*object)) object->MoveContentToTable(table);
     }
 }
 

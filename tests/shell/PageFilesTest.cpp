@@ -230,6 +230,22 @@ TEST_F(PageFiles, AnImportRenamesItsObjectsBringsTheirContentAndLeavesThePageDir
     EXPECT_EQ(GetRecentPage(GetRecentPageCount() - 1), target);
 }
 
+// A page without an extension keeps its content in the file GOT beside it.
+TEST_F(PageFiles, AnImportIntoTheUntitledPageKeepsItsContentThroughASave) {
+    const std::string source = MakePage("Source");
+    Add("Photo", {10, 10, 50, 50}, plugin::kPicture)->SetContentFile(prop::kContentId, CopyOfPicture("theirs.bmp"));
+    DTSaveScene(nullptr);
+    ClearPage(*Screen(), *CurrentGroup());
+    SetCurrentDirectoryA(TempPath().c_str());
+    SetUntitledPage();
+
+    ASSERT_TRUE(OpenPage(/*prompt=*/false, source.c_str(), /*import=*/true, /*keepStageSize=*/false, /*quiet=*/false));
+    ASSERT_TRUE(DTSaveScene(nullptr));
+    ASSERT_TRUE(DTOpenScene(TempPath("Varo").c_str()));
+    EXPECT_EQ(Find("Photo")->GetText(prop::kContentTable), TempPath("GOT"));
+    EXPECT_EQ(Find("Photo")->GetContentFile(prop::kContentId), TempPath("theirs.bmp"));
+}
+
 TEST_F(PageFiles, PastedAndImportedObjectsKeepTheirNamesAndPicturesThroughSaveAsAndPublishing) {
     const std::string source = MakePage("Source");
     Add("Photo", {10, 10, 50, 50}, plugin::kPicture)->SetContentFile(prop::kContentId, CopyOfPicture("theirs.bmp"));

@@ -33,6 +33,8 @@ namespace {
 
 constexpr FileFormat kTableFormat{"VAROCTAB", 1};
 constexpr char kTableExtension[] = ".GOT";
+// The table of a page whose name has no extension.
+constexpr char kBareTableName[] = "GOT";
 constexpr size_t kSmallestEntry = 10;
 constexpr size_t kMostEntries = UINT16_MAX;
 
@@ -71,7 +73,9 @@ bool IsContentTablePath(std::string_view path) {
     // Not \\.\ or \\?\, which name devices and paths as they stand.
     const bool onShare = path.size() > 2 && isSeparator(path[0]) && isSeparator(path[1]) && path[2] != '.' &&
                          path[2] != '?' && !isSeparator(path[2]);
-    return (onDrive || onShare) && win::EqualsNoCase(win::ExtensionOf(path), kTableExtension);
+    const bool namesTable = win::EqualsNoCase(win::ExtensionOf(path), kTableExtension) ||
+                            win::EqualsNoCase(win::FileNameOf(path), kBareTableName);
+    return (onDrive || onShare) && namesTable;
 }
 
 GOTManager::GOTManager(const std::string& path) : m_table(SharedTable(path)) {}

@@ -64,6 +64,6 @@ private:
 // The content table that belongs to a page: the same path with the extension .GOT.
 std::string ContentTablePathOf(const std::string& pagePath);
 
-// Whether a page may name this content table: a full path, on a drive or a share, to a .GOT file. Any other name
-// would be looked for, and a table made, relative to whatever folder is current.
+// Whether a page may name this content table: a full path, on a drive or a share, to a .GOT file or to a file named
+// GOT. Any other name would be looked for, and a table made, relative to whatever folder is current.
 bool IsContentTablePath(std::string_view path);
