@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <psapi.h>
 
 #include <cstring>
 #include <deque>
@@ -9,6 +10,7 @@
 #include "tests/support/Program.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/Wait.h"
 
 namespace {
 
@@ -100,6 +102,27 @@ TEST(Quebrin, NeverWritesThePaletteOverItsOwnBitmap) {
     quebrin.WaitForExit();
     for (const auto& [name, output] : cases) EXPECT_EQ(test::FileContent(name), bitmap) << name;
     EXPECT_EQ(test::FileContent(longName), bitmap);
+}
+
+// Its pixels begin near the end of 2 GB, in a file that takes no room on the disk.
+TEST(Quebrin, ReadsNoMoreOfABitmapThanItsHeadersAndColours) {
+    constexpr DWORD kFar = 0x7FFF0000;
+    const std::string huge = test::WriteTempFile("huge.bmp", Bitmap(8, 256, sizeof(BITMAPINFOHEADER), kFar));
+    {
+        const auto file = win::OwnFile(CreateFileA(huge.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(SetFilePointerEx(file.Get(), {.QuadPart = kFar + 4}, nullptr, FILE_BEGIN));
+        ASSERT_TRUE(SetEndOfFile(file.Get()));
+    }
+    // The small ones after it keep the program running while it is measured.
+    std::string names = huge;
+    for (int i = 0; i < 30; ++i) names += " " + test::WriteTempFile("small.bmp", Bitmap(1, 2));
+    test::Program quebrin("Quebrin.exe", names);
+    ASSERT_TRUE(test::WaitUntil([] { return win::IsFile(test::TempPath("small.act")); }));
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+    ASSERT_TRUE(K32GetProcessMemoryInfo(quebrin.Handle(), &counters, sizeof counters));
+    quebrin.Kill();
+    EXPECT_LT(counters.PeakWorkingSetSize, size_t{256} << 20) << "The pixels were read.";
+    EXPECT_EQ(test::FileContent(test::TempPath("huge.act")), Palette(256, 256));
 }
 
 TEST(Quebrin, AsksForTheBitmapsWhenNoneIsNamed) {

@@ -1,5 +1,6 @@
 #include "tools/quebrin/PaletteFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <tuple>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr WORD kBitmapSignature = 0x4D42;
+// The longest information header and the most colours that a palette takes. What follows them is not needed.
+constexpr size_t kLongestHead = sizeof(BITMAPV5HEADER) + 256 * sizeof(RGBQUAD);
 
 std::nullopt_t ShowError(UINT textId, const std::string& name) {
     ::MessageBoxA(nullptr, CString::FromResource(textId) + name.c_str(), CString::FromResource(IDS_ERROR_CAPTION),
@@ -34,7 +37,7 @@ std::optional<win::Bytes> ReadHead(CFile& file, const std::string& name) {
     }
     if (header.bfOffBits > file.GetLength()) return ShowError(IDS_CANNOT_READ, name);
 
-    win::Bytes head(header.bfOffBits - sizeof header);
+    win::Bytes head(std::min<size_t>(header.bfOffBits - sizeof header, kLongestHead));
     if (file.Read(head.data(), static_cast<UINT>(head.size())) != head.size()) return ShowError(IDS_CANNOT_READ, name);
     const DWORD informationSize = InformationHeader(head).biSize;
     if (informationSize < sizeof(BITMAPINFOHEADER) || informationSize > head.size()) {
