@@ -1,12 +1,13 @@
 #include "shell/app/Messages.h"
 
+#include "platform/win/MessageBoxes.h"
 #include "platform/win/Text.h"
 #include "shell/app/DTApp.h"
 
 namespace shell {
 
 int ShowMessage(const std::string& text, UINT style, HWND owner) {
-    return MessageBoxA(owner ? owner : App().m_hMainWnd, text.c_str(), kMainCaption, style);
+    return win::MessageBoxOver(owner ? owner : App().m_hMainWnd, text.c_str(), kMainCaption, style);
 }
 
 void ReportCannotCreateFile(const std::string& path) {

@@ -10,7 +10,8 @@ namespace shell {
 
 inline constexpr char kMainCaption[] = "VARO-Quillon Application Development Environment";
 
-// A box with the main caption. The main window owns it unless another owner is given.
+// A box with the main caption. The main window owns it unless another owner is given; see win::MessageBoxOver for
+// an owner that is hidden, as the main window is until there is a page to show.
 int ShowMessage(const std::string& text, UINT style = MB_OK, HWND owner = nullptr);
 
 void ReportCannotCreateFile(const std::string& path);

@@ -87,6 +87,13 @@ TEST_F(MainWindow, OpensThePageOfTheCommandLineOrStaysUntitled) {
     Restart("-PIDS");
 }
 
+TEST_F(MainWindow, BoxesBeforeTheStageShowsAreInFrontWithNoHiddenOwner) {
+    const test::ExpectedBox missing(IDOK, test::ExpectFindableAlone), untitled(IDOK, test::ExpectFindableAlone);
+    Restart("Missing.SDT");
+    EXPECT_EQ(missing.Text(), "The page file Missing.SDT was not found.");
+    EXPECT_FALSE(IsWindowVisible(Stage()));
+}
+
 TEST_F(MainWindow, ClosingAsksAboutUnsavedChanges) {
     Add("Unsaved");
     for (const int answer : {IDCANCEL, IDNO}) {

@@ -78,6 +78,7 @@ void AnswerBox(HWND box) {
     const std::string text = win::ItemText(box, kBoxTextId);
     const auto expectation = Take([](const Expectation& candidate) { return candidate.isBox; });
     if (expectation && Offers(box, expectation->answer)) {
+        if (expectation->work) expectation->work(box);
         PostCommand(box, expectation->answer);
     } else {
         if (!expectation && tolerating) {
@@ -142,6 +143,9 @@ void WaitFor(Expectation& expectation) {
 
 ExpectedBox::ExpectedBox(int answer) : m_expectation(Expect(/*isBox=*/true, answer, {}, {})) {}
 
+ExpectedBox::ExpectedBox(int answer, std::function<void(HWND)> look)
+    : m_expectation(Expect(/*isBox=*/true, answer, {}, std::move(look))) {}
+
 ExpectedBox::~ExpectedBox() {
     WaitFor(*m_expectation);
 }
@@ -168,6 +172,18 @@ ExpectedDialog::~ExpectedDialog() {
 
 void ExpectedDialog::Wait() const {
     WaitFor(*m_expectation);
+}
+
+void ExpectFindableAlone(HWND box) {
+    // The button goes to a top-level window without owner that is no tool window, or to one that asks for it.
+    const HWND owner = ::GetWindow(box, GW_OWNER);
+    const LONG_PTR style = ::GetWindowLongPtrA(box, GWL_EXSTYLE);
+    EXPECT_FALSE(owner && !::IsWindowVisible(owner)) << "owned by a hidden " << win::WindowClassName(owner);
+    EXPECT_EQ(::GetAncestor(box, GA_PARENT), ::GetDesktopWindow());
+    EXPECT_TRUE((style & WS_EX_APPWINDOW) || (!owner && !(style & WS_EX_TOOLWINDOW)))
+        << "without a taskbar button: owned by " << win::WindowClassName(owner) << ", extended style " << style;
+    EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == box; }))
+        << "behind " << win::WindowText(::GetForegroundWindow());
 }
 
 std::function<void(HWND)> ChooseFile(std::string path) {

@@ -26,6 +26,8 @@ struct Expectation;
 class ExpectedBox : win::Pinned {
 public:
     explicit ExpectedBox(int answer = IDOK);
+    // `look` runs on the box before it is answered, on the watching thread.
+    ExpectedBox(int answer, std::function<void(HWND)> look);
     ~ExpectedBox();
 
     // These wait for the box.
@@ -50,6 +52,10 @@ public:
 private:
     std::shared_ptr<Expectation> m_expectation;
 };
+
+// For a box that comes while its program shows no window: it is in front, and no hidden window owns it, so that
+// Windows gives it a button on the taskbar.
+void ExpectFindableAlone(HWND box);
 
 // Work for the system's Open and Save dialogs: enters the path and confirms.
 std::function<void(HWND)> ChooseFile(std::string path);
