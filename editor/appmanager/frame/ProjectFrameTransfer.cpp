@@ -12,6 +12,7 @@
 #include "platform/classlib/app/CmdUI.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/transfer/MoveApplication.h"
+#include "platform/win/MessageBoxes.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ void CProjectFrame::OnUpdateExportApplication(CCmdUI* ui) {
 
 void CProjectFrame::OnPrepareToUnload() {
     if (PrepareApplicationsToUnload() &&
-        ::MessageBox(nullptr, LoadText(IDS_CONFIRM_EXIT_AFTER_UNLOAD), LoadText(IDS_CONFIRM_EXIT_CAPTION),
-                     MB_ICONWARNING | MB_OKCANCEL | MB_TASKMODAL) == IDOK) {
+        win::TaskModalMessageBox(LoadText(IDS_CONFIRM_EXIT_AFTER_UNLOAD), LoadText(IDS_CONFIRM_EXIT_CAPTION),
+                                 MB_ICONWARNING | MB_OKCANCEL) == IDOK) {
         SendMessage(WM_CLOSE);
     }
 }

@@ -1,0 +1,54 @@
+// Which window a dialog or a box belongs to, and which window the keys go to once it has closed.
+#include <gtest/gtest.h>
+
+#include "tests/journeys/BrowserDriver.h"
+
+using namespace test;
+
+namespace {
+
+// A built class with one property and one object.
+void AddClassWithAnObject(BrowserDriver& browser, const std::string& name) {
+    browser.NewClass(name);
+    InspectorDriver definition = browser.InspectClass();
+    definition.AddProperty("Wheels", "systemCF", "Integer");
+    definition.Close();
+    browser.Build();
+    browser.NewObject().Close();
+    const HWND objects = browser.Objects();
+    Require([&] { return ListTexts(objects).size() == 1; }, "the object of " + name);
+}
+
+}  // namespace
+
+TEST(BoxesAndDialogs, TheClassBrowserTakesTheNextShortcutAfterTheCompileReport) {
+    VaroDriver varo;
+    BrowserDriver browser(varo);
+    AddClassWithAnObject(browser, "Lamp");
+    SelectInTree(browser.ClassTree(), {"Lamp"});
+    Activate(browser.Window());
+    for (const char* round : {"first", "second"}) {
+        const ExpectedBox report;
+        PressKey(VK_F9, {VK_SHIFT});
+        EXPECT_EQ(report.Caption(), "VARO") << round;
+        EXPECT_BECOMES(::GetForegroundWindow(), browser.Window());
+    }
+    EXPECT_EQ(varo.Exit(), 0u);
+}
+
+TEST(BoxesAndDialogs, TheApplicationManagerTakesTheNextShortcutAfterItsExitOfferIsDeclined) {
+    VaroDriver varo;
+    varo.NewApplication("Shop");
+    {
+        const ExpectedBox offer(IDCANCEL);
+        varo.Pick({"Tools", "Prepare To Unload Applications"});
+        EXPECT_EQ(offer.Caption(), "Confirm Exit VARO");
+    }
+    EXPECT_BECOMES(::GetForegroundWindow(), varo.Manager());
+    {
+        const ExpectedBox question(IDNO);
+        PressKey(VK_F4, {VK_MENU});
+        EXPECT_EQ(question.Caption(), "VARO Message");
+    }
+    EXPECT_EQ(varo.Exit(), 0u);
+}
