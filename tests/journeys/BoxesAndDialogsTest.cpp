@@ -1,7 +1,10 @@
 // Which window a dialog or a box belongs to, and which window the keys go to once it has closed.
 #include <gtest/gtest.h>
 
+#include "editor/classbrowser/ClassBrowserIds.h"
+#include "platform/win/Text.h"
 #include "tests/journeys/BrowserDriver.h"
+#include "tests/support/Screenshot.h"
 
 using namespace test;
 
@@ -20,6 +23,27 @@ void AddClassWithAnObject(BrowserDriver& browser, const std::string& name) {
 }
 
 }  // namespace
+
+TEST(BoxesAndDialogs, ExecuteMethodDialogsStayUsableAfterTheirBrowsersCloseAndGoWithVaro) {
+    VaroDriver varo;
+    std::vector<HWND> dialogs;
+    for (const auto& [cls, method] : {std::pair{"Lamp", "Shine"}, std::pair{"Torch", "Glow"}}) {
+        BrowserDriver browser(varo);
+        AddClassWithAnObject(browser, cls);
+        CloseTopWindow(browser.NewMethod(method));
+        dialogs.push_back(browser.ExecuteMethod(method));
+        CloseTopWindow(browser.Window());
+    }
+    for (const HWND dialog : dialogs) {
+        ASSERT_TRUE(::IsWindowVisible(dialog)) << "closed with its browser";
+        Activate(dialog);
+        Press(dialog, IDC_EXECUTE_TEST);
+        // A new method returns nothing, and runs on the class's first object.
+        EXPECT_BECOMES(win::ItemText(dialog, IDC_EXECUTE_RESULT), std::string("Value is 0"));
+    }
+    Screenshot("execute-method-without-browser", dialogs.back());
+    EXPECT_EQ(varo.Exit(), 0u);
+}
 
 TEST(BoxesAndDialogs, TheClassBrowserTakesTheNextShortcutAfterTheCompileReport) {
     VaroDriver varo;

@@ -6,7 +6,8 @@
 
 #include "editor/classbrowser/methods/ParameterPanel.h"
 
-// Modeless and without an owner. It frees itself when its window has gone.
+// Modeless, and owned by the application's main window, so that it outlives the browser that opened it. It frees itself
+// when its window has gone.
 class CBehavDlg : public CDialog {
 public:
     static void Open(SmartRef<MethodInfo> method);

@@ -79,6 +79,8 @@ bool CEditorApp::OpenApplicationManager() {
             m_projectFrame = nullptr;
             return false;
         }
+        // It lives as long as the editor, so boxes and dialogs without an owner go to it.
+        m_pMainWnd = m_projectFrame;
     }
     FramePlacement placement;
     m_projectFrame->ReadWindowPlacement(placement.window, placement.splitterWidth, placement.splitterHeight);

@@ -4,8 +4,9 @@
 #include "editor/foundation/Texts.h"
 #include "platform/classlib/dialogs/DataExchange.h"
 
+// Without a parent it belongs to the window whose command waits, which takes the activation back when it goes.
 DbWaitDialog::DbWaitDialog(CWnd* parent) : CDialog(IDD_DB_WAIT, parent) {
-    if (Create(IDD_DB_WAIT, parent)) Play();
+    if (Create(IDD_DB_WAIT, parent ? parent : CWnd::GetActiveWindow())) Play();
 }
 
 DbWaitDialog::~DbWaitDialog() {
