@@ -76,3 +76,10 @@ TEST(BoxesAndDialogs, TheApplicationManagerTakesTheNextShortcutAfterItsExitOffer
     }
     EXPECT_EQ(varo.Exit(), 0u);
 }
+
+TEST(BoxesAndDialogs, ThePlayerSaysInFrontThatItsFirstPageIsMissingAndEnds) {
+    const ExpectedBox box(IDOK, ExpectFindableAlone);
+    Program player("VaroPlay.exe", "C:\\Missing.sdt|");
+    EXPECT_EQ(box.Text(), "The page file C:\\Missing.sdt was not found.");
+    EXPECT_EQ(player.WaitForExit(), 0u);
+}
