@@ -29,9 +29,13 @@ TEST(BoxesAndDialogs, ExecuteMethodDialogsStayUsableAfterTheirBrowsersCloseAndGo
     std::vector<HWND> dialogs;
     for (const auto& [cls, method] : {std::pair{"Lamp", "Shine"}, std::pair{"Torch", "Glow"}}) {
         BrowserDriver browser(varo);
+        Place(browser.Window(), {700, 300, 1260, 1000});
         AddClassWithAnObject(browser, cls);
         CloseTopWindow(browser.NewMethod(method));
         dialogs.push_back(browser.ExecuteMethod(method));
+        const RECT browserPlace = ScreenRect(browser.Window());
+        const POINT dialogCentre = Centre(ScreenRect(dialogs.back()));
+        EXPECT_TRUE(::PtInRect(&browserPlace, dialogCentre)) << "opened away from its browser";
         CloseTopWindow(browser.Window());
     }
     for (const HWND dialog : dialogs) {

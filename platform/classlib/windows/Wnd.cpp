@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/classlib/app/WinApp.h"
 #include "platform/classlib/windows/FrameWnd.h"
 #include "platform/win/Text.h"
 
@@ -84,7 +85,11 @@ void CWnd::ScreenToClient(RECT* rect) const {
 }
 
 void CWnd::CenterWindow() {
-    const HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    // The main window owns what is opened without an owner, from whichever window the user is at work in.
+    const CWnd* mainWindow = AfxGetMainWnd();
+    const HWND active = ::GetActiveWindow();
+    if (mainWindow && owner == mainWindow->m_hWnd && active && active != m_hWnd) owner = active;
     const CRect workArea = WorkAreaAround(owner);
     CRect area = workArea;
     if (::IsWindowVisible(owner) && !::IsIconic(owner)) ::GetWindowRect(owner, &area);

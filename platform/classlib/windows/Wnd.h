@@ -130,7 +130,8 @@ class CWnd : public CCmdTarget {
     BOOL SetWindowPos(HWND insertAfter, int x, int y, int width, int height, UINT flags) {
         return ::SetWindowPos(m_hWnd, insertAfter, x, y, width, height, flags);
     }
-    // Centres a top-level window over its visible owner, or else on the screen.
+    // Centres a top-level window over its visible owner, or else on the screen. For one that the main window owns, the
+    // active window stands in for the owner.
     void CenterWindow();
 
     void Invalidate(BOOL erase = TRUE) { InvalidateRect(nullptr, erase); }
