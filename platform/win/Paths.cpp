@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/win/Text.h"
 
@@ -12,6 +13,8 @@ namespace win {
 namespace {
 
 constexpr size_t kLongestPath = 32768;
+// The narrow calls make a folder only when its path leaves room for an 8.3 file name.
+constexpr size_t kLongestFolder = MAX_PATH - 12;
 
 // In a double-byte code page the second byte of a character may look like a backslash.
 size_t CharacterSize(std::string_view text, size_t at) {
@@ -39,6 +42,62 @@ bool IsDeviceName(std::string_view name) {
         base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '0' && base[3] <= '9';
     return isPort || base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" ||
            base == "CONOUT$";
+}
+
+// The narrow text that names the same path again, and nothing when the code page would put other letters in.
+std::optional<std::string> ExactlyNarrow(const std::wstring& wide) {
+    std::string narrow = FromWide(wide);
+    return ToWide(narrow) == wide ? std::optional(std::move(narrow)) : std::nullopt;
+}
+
+std::wstring ShortFormOf(const std::wstring& path) {
+    std::wstring shortForm(kLongestPath, L'\0');
+    const DWORD length = ::GetShortPathNameW(path.c_str(), shortForm.data(), static_cast<DWORD>(shortForm.size()));
+    return length < shortForm.size() ? shortForm.substr(0, length) : std::wstring();
+}
+
+// The folder's own path when the narrow calls can open it, or else its short form; empty when neither will do. A
+// volume that keeps no short names has none, and the code page's look-alike letters would name another folder.
+std::string NarrowFolder(const std::wstring& folder) {
+    for (const std::wstring& form : {folder, ShortFormOf(folder)}) {
+        const std::optional<std::string> narrow = ExactlyNarrow(form);
+        if (!form.empty() && narrow && JoinPath(*narrow, "").size() <= kLongestFolder) return JoinPath(*narrow, "");
+    }
+    return {};
+}
+
+// For the user to recognise: a letter that the code page lacks shows as a question mark, not as a look-alike.
+std::string Displayed(const std::wstring& text) {
+    std::string shown(text.size() * 2 + 1, '\0');
+    const DWORD flags = ::GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    shown.resize(::WideCharToMultiByte(CP_ACP, flags, text.data(), static_cast<int>(text.size()), shown.data(),
+                                       static_cast<int>(shown.size()), nullptr, nullptr));
+    return shown;
+}
+
+std::string UnusableFolderText(const char* what, const std::wstring& folder) {
+    const std::string reason =
+        ExactlyNarrow(folder)
+            ? Format("its path is longer than %zu characters, and Windows keeps no shorter name for it", kLongestFolder)
+            : "its path has letters that the system's code page for non-Unicode programs lacks, and Windows keeps no "
+              "short name for it without them";
+    return Format("Varo cannot use %s %s: %s.", what, Displayed(folder).c_str(), reason.c_str());
+}
+
+std::wstring WideTemporaryFolder() {
+    std::wstring folder(kLongestPath, L'\0');
+    DWORD length = ::GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+    // The system gives no temporary path longer than MAX_PATH; it would have taken the first of these.
+    for (const wchar_t* variable : {L"TMP", L"TEMP"}) {
+        if (length == 0) length = ::GetEnvironmentVariableW(variable, folder.data(), static_cast<DWORD>(folder.size()));
+    }
+    return length < folder.size() ? folder.substr(0, length) : std::wstring();
+}
+
+std::wstring WideApplicationDataFolder() {
+    wchar_t folder[MAX_PATH] = {};
+    ::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder);
+    return folder;
 }
 
 }  // namespace
@@ -107,15 +166,22 @@ std::string ProgramFolder() {
 }
 
 std::string TemporaryFolder() {
-    char folder[MAX_PATH + 1] = {};
-    ::GetTempPathA(sizeof folder, folder);
-    return folder;
+    return NarrowFolder(WideTemporaryFolder());
 }
 
 std::string UserDataFolder() {
-    char folder[MAX_PATH] = {};
-    ::SHGetFolderPathA(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder);
-    return JoinPath(folder, "Varo\\");
+    const std::string applicationData = NarrowFolder(WideApplicationDataFolder());
+    return applicationData.empty() ? applicationData : applicationData + "Varo\\";
+}
+
+std::string TemporaryFolderProblem() {
+    const std::wstring folder = WideTemporaryFolder();
+    return NarrowFolder(folder).empty() ? UnusableFolderText("the temporary folder", folder) : std::string();
+}
+
+std::string UserDataFolderProblem() {
+    const std::wstring folder = WideApplicationDataFolder();
+    return NarrowFolder(folder).empty() ? UnusableFolderText("the application data folder", folder) : std::string();
 }
 
 HMODULE LoadProgramLibrary(std::string_view fileName) {

@@ -37,8 +37,13 @@ std::string ModulePath(HMODULE module);
 
 // These end in a backslash. UserDataFolder is Varo's folder in the user's application data; it may not exist yet.
 std::string ProgramFolder();
+// Paths that the narrow calls can open: the user's own folder, by its short name where its long one holds letters that
+// the code page lacks or is too long. Empty where the folder has no such path, and the Problem then says why, naming
+// the folder; Varo takes no other in its place.
 std::string TemporaryFolder();
 std::string UserDataFolder();
+std::string TemporaryFolderProblem();
+std::string UserDataFolderProblem();
 
 // Loads a library from the program's folder and from nowhere else; null when it is not there.
 HMODULE LoadProgramLibrary(std::string_view fileName);

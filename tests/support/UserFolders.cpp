@@ -1,0 +1,76 @@
+#include "tests/support/UserFolders.h"
+
+#include <windows.h>
+
+#include "platform/win/Text.h"
+#include "tests/support/Sandbox.h"
+
+namespace test {
+namespace {
+
+constexpr wchar_t kShellFoldersKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+constexpr wchar_t kApplicationDataValue[] = L"AppData";
+
+std::optional<std::wstring> Variable(const wchar_t* name) {
+    std::wstring value(32768, L'\0');
+    const DWORD length = ::GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+    return length > 0 && length < value.size() ? std::optional(value.substr(0, length)) : std::nullopt;
+}
+
+void SetVariable(const wchar_t* name, const std::optional<std::wstring>& value) {
+    ::SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);
+}
+
+void SetApplicationData(HKEY key, const std::wstring& folder) {
+    ::RegSetValueExW(key, kApplicationDataValue, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                     static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+}
+
+}  // namespace
+
+ScopedTemporaryFolder::ScopedTemporaryFolder(const std::wstring& folder)
+    : m_tmp(Variable(L"TMP")), m_temp(Variable(L"TEMP")) {
+    SetVariable(L"TMP", folder);
+    SetVariable(L"TEMP", folder);
+}
+
+ScopedTemporaryFolder::~ScopedTemporaryFolder() {
+    SetVariable(L"TMP", m_tmp);
+    SetVariable(L"TEMP", m_temp);
+}
+
+ScopedApplicationData::ScopedApplicationData(const std::wstring& folder) {
+    ::RegOpenKeyExW(HKEY_CURRENT_USER, kShellFoldersKey, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, m_key.Put());
+    std::wstring old(MAX_PATH, L'\0');
+    DWORD size = static_cast<DWORD>(old.size() * sizeof(wchar_t));
+    if (::RegQueryValueExW(m_key.Get(), kApplicationDataValue, nullptr, nullptr, reinterpret_cast<BYTE*>(old.data()),
+                           &size) == ERROR_SUCCESS) {
+        m_old = old.c_str();
+    }
+    SetApplicationData(m_key.Get(), folder);
+}
+
+ScopedApplicationData::~ScopedApplicationData() {
+    if (m_old)
+        SetApplicationData(m_key.Get(), *m_old);
+    else
+        ::RegDeleteValueW(m_key.Get(), kApplicationDataValue);
+}
+
+std::wstring WideTempPath(const std::wstring& name) {
+    return win::ToWide(TempPath()) + name;
+}
+
+bool MakeWideFolders(const std::wstring& path) {
+    for (size_t end = path.find(L'\\', 3); end != std::wstring::npos; end = path.find(L'\\', end + 1)) {
+        ::CreateDirectoryW(path.substr(0, end).c_str(), nullptr);
+    }
+    return ::CreateDirectoryW(path.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+bool WideFileExists(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace test

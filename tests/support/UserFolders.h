@@ -1,0 +1,44 @@
+// Puts the user's temporary and application data folders elsewhere for a while: this process and every program that
+// it starts find them there.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/win/Handles.h"
+
+namespace test {
+
+// "Łukasz": a letter that no Western code page has, which it would write as "L".
+inline constexpr wchar_t kForeignName[] = L"\u0141ukasz";
+
+// TMP and TEMP.
+class ScopedTemporaryFolder : win::Pinned {
+public:
+    explicit ScopedTemporaryFolder(const std::wstring& folder);
+    ~ScopedTemporaryFolder();
+
+private:
+    std::optional<std::wstring> m_tmp, m_temp;
+};
+
+// "AppData" of the user's shell folders.
+class ScopedApplicationData : win::Pinned {
+public:
+    explicit ScopedApplicationData(const std::wstring& folder);
+    ~ScopedApplicationData();
+
+private:
+    win::UniqueKey m_key;
+    std::optional<std::wstring> m_old;
+};
+
+// A path in TempPath, in full.
+std::wstring WideTempPath(const std::wstring& name);
+
+// Makes the folder and those above it, with the wide calls.
+bool MakeWideFolders(const std::wstring& path);
+
+bool WideFileExists(const std::wstring& path);
+
+}  // namespace test
