@@ -49,8 +49,10 @@ std::string StubGetCacheDirectory(HINSTANCE instance) {
     if (!key) return {};
     std::optional<std::string> folder = win::ReadText(key.Get(), valueName.c_str());
     if (folder && ::SetCurrentDirectoryA(folder->c_str())) return *folder;
-    win::WriteText(key.Get(), valueName.c_str(), win::TemporaryFolder());
-    return win::TemporaryFolder();
+    const std::string temporary = win::TemporaryFolder();
+    if (temporary.empty()) StubFail("GetTempPath", win::TemporaryFolderProblem());
+    win::WriteText(key.Get(), valueName.c_str(), temporary);
+    return temporary;
 }
 
 void StubWriteFile(const std::string& path, win::ByteView data) {

@@ -26,11 +26,20 @@ void StubShowNameAndCode(const char* step, DWORD code) {
     if (code != ERROR_SUCCESS) StubMessageBox(win::SystemErrorText(code), /*diagnostic=*/true);
 }
 
+[[noreturn]] void StubFailWith(const char* step, DWORD code, const std::string& message) {
+    if (StubDiagnosticsEnabled()) StubShowNameAndCode(step, code);
+    StubMessageBox(message, /*diagnostic=*/false);
+    ::ExitProcess(0);
+}
+
 }  // namespace
 
 void StubFail(const char* step, UINT messageId) {
+    // Loading the message could change the code.
     const DWORD code = ::GetLastError();
-    if (StubDiagnosticsEnabled()) StubShowNameAndCode(step, code);
-    StubMessageBox(win::ResourceString(win::ThisModule(), messageId), /*diagnostic=*/false);
-    ::ExitProcess(0);
+    StubFailWith(step, code, win::ResourceString(win::ThisModule(), messageId));
+}
+
+void StubFail(const char* step, const std::string& message) {
+    StubFailWith(step, ::GetLastError(), message);
 }

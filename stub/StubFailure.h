@@ -3,5 +3,9 @@
 
 #include <windows.h>
 
-// Shows the message of that id and ends the process. With diagnostics on, the step and the last error come first.
+#include <string>
+
+// Shows the message of that id, or the text, and ends the process. With diagnostics on, the step and the last error
+// come first.
 [[noreturn]] void StubFail(const char* step, UINT messageId);
+[[noreturn]] void StubFail(const char* step, const std::string& message);

@@ -92,7 +92,14 @@ void NewConnectionDialog::OnBrowse() {
 void NewConnectionDialog::OnOK() {
     std::string path = TrimmedText(IDC_CONNECTION_FILE);
     // The current folder is nowhere that the user would look for it again.
-    if (!path.empty() && win::FolderOf(path).empty()) path = win::UserDataFolder() + path;
+    if (!path.empty() && win::FolderOf(path).empty()) {
+        const std::string folder = win::UserDataFolder();
+        if (folder.empty()) {
+            MessageBox(win::UserDataFolderProblem().c_str(), kBoxCaption, MB_ICONERROR);
+            return;
+        }
+        path = folder + path;
+    }
     // Without the extension, Browse would not list the new file later.
     const bool bare = !win::FileNameOf(path).empty() && win::ExtensionOf(path).empty();
     if (bare && !win::IsFile(path)) path += kDatabaseExtension;

@@ -132,6 +132,8 @@ bool CConnectionMngr::RemoveConnection(unsigned id) {
 bool CConnectionMngr::Connect(unsigned id) {
     Connection connection = Lookup(id);
     if (connection.name.empty()) return Fail(kUnknownConnection);
+    // Only LOCAL can be without a path, and only where the user's folder has none that Varo can use.
+    if (connection.path.empty()) return Fail(win::UserDataFolderProblem());
     if (!connection.database) {
         const bool isLocal = connection.stored && connections::IsLocal(connection.name);
         connection.database = isLocal ? OpenOrCreate(connection.path, connection.name)

@@ -34,7 +34,9 @@ bool IsValidName(const std::string& name) {
 
 std::vector<StoredConnection> ReadConnections() {
     std::string localPath = ReadPath(kLocalConnectionName);
-    if (localPath.empty()) localPath = win::UserDataFolder() + kLocalFileName + kDatabaseExtension;
+    // Stays empty where the user's folder has no path that Varo can use.
+    const std::string userFolder = win::UserDataFolder();
+    if (localPath.empty() && !userFolder.empty()) localPath = userFolder + kLocalFileName + kDatabaseExtension;
     std::vector<StoredConnection> stored{{kLocalConnectionName, localPath}};
 
     const win::UniqueKey key = win::OpenProductKey(win::kConnectionsKey, win::IfMissing::Fail);

@@ -19,7 +19,9 @@ std::string FindOrMakeCache() {
     // The shell changes its current folder with every page, so the path must not depend on it.
     if (!stored.empty() && win::IsFolder(stored)) return win::JoinPath(win::FullPath(stored), "");
 
-    const std::string folder = win::TemporaryFolder() + "Varo\\";
+    const std::string temporary = win::TemporaryFolder();
+    if (temporary.empty()) return {};
+    const std::string folder = temporary + "Varo\\";
     if (!win::MakeFolders(folder)) return {};
     win::WriteText(key.Get(), kVaroCacheValue, folder);
     return folder;

@@ -6,12 +6,14 @@
 #include "platform/connections/ConnectionMngr.h"
 #include "platform/database/Database.h"
 #include "platform/win/Files.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 #include "tests/support/Wait.h"
 
 namespace {
@@ -120,6 +122,36 @@ TEST_F(Connections, AConnectionFileNeverMakesADatabaseAndADamagedOneIsRefused) {
     for (size_t size = 0; size < bytes.size(); ++size) EXPECT_EQ(Load(m_manager, {bytes.data(), size}), 0u) << size;
     bytes[0] ^= 1;
     EXPECT_EQ(Load(m_manager, bytes), 0u);
+}
+
+TEST_F(Connections, WhereTheUsersFolderHasNoUsablePathNoDatabaseIsMadeElsewhere) {
+    // Too long for the narrow calls, and names that fit 8.3 have no shorter form.
+    std::wstring folder = test::WideTempPath(L"deep");
+    while (folder.size() < 250) folder += L"\\ABCDEFGH";
+    ASSERT_TRUE(test::MakeWideFolders(folder));
+    const test::ScopedApplicationData redirected(folder);
+    constexpr char kRefusal[] = "Varo cannot use the application data folder C:\\Tests\\";
+
+    CConnectionMngr manager;
+    EXPECT_FALSE(manager.Connect(manager.GetConnectionIDOf("LOCAL")));
+    EXPECT_TRUE(manager.GetErrorText().starts_with(kRefusal)) << manager.GetErrorText();
+
+    test::ExpectedDialog chooser("Select Connection", [&](HWND dialog) {
+        test::ExpectedDialog adding("New Connection", [&](HWND form) {
+            test::SetText(form, IDC_CONNECTION_NAME, "Shop");
+            test::SetText(form, IDC_CONNECTION_FILE, "Shop");
+            test::ExpectedBox refusal;
+            test::Press(form, IDOK);
+            EXPECT_TRUE(refusal.Text().starts_with(kRefusal)) << refusal.Text();
+            EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(form); }));
+            test::Press(form, IDCANCEL);
+        });
+        test::Press(dialog, IDC_CONNECTION_ADD);
+        test::Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(manager.SelectConnection(), 0u);
+    for (const char* name : {"Local.vdb", "Shop.vdb"}) EXPECT_FALSE(win::IsFile(win::FullPath(name))) << name;
+    EXPECT_EQ(manager.GetConnectionIDs().size(), 1u);
 }
 
 TEST_F(Connections, TheChooserAddsAConnectionAndKeepsTheCurrentOne) {

@@ -7,6 +7,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/Program.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/UserFolders.h"
 #include "tests/support/Wait.h"
 
 namespace {
@@ -72,6 +73,21 @@ TEST(Stub, SaysWhatIsWrongAndExitsWithZero) {
         EXPECT_EQ(box.Caption(), "VARO tavrin");
         EXPECT_EQ(stub.WaitForExit(), 0u);
     }
+}
+
+TEST(Stub, RefusesATemporaryFolderThatTheNarrowCallsCannotReachAndTakesNoOther) {
+    // A folder that is not there has no short name either, as on a volume that keeps none.
+    const std::string executable = MakeExecutable("App.exe");
+    CopyProgram("recorder.exe", "VaroPlay.exe");
+    const test::ScopedTemporaryFolder redirected(test::WideTempPath(test::kForeignName));
+    const test::ExpectedBox box;
+    test::Program stub(executable);
+    EXPECT_TRUE(box.Text().starts_with("Varo cannot use the temporary folder " + test::TempPath("?ukasz")))
+        << box.Text();
+    EXPECT_EQ(stub.WaitForExit(), 0u);
+    EXPECT_FALSE(win::IsFolder(test::TempPath("Lukasz")));
+    EXPECT_FALSE(win::IsFile(test::TempPath("started.txt")));
+    EXPECT_EQ(win::ReadText(win::OpenProductKey("General").Get(), "VaroCache"), std::nullopt);
 }
 
 TEST(Stub, NamesTheFailingStepWhenDiagnosticsAreOn) {

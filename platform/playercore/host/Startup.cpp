@@ -7,6 +7,7 @@
 #include "platform/playercore/host/Playback.h"
 #include "platform/playercore/host/QuillonPlugin.h"
 #include "platform/playercore/host/Stage.h"
+#include "platform/playercore/store/CacheFiles.h"
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 
@@ -98,7 +99,7 @@ void StartInShell(HMODULE editor) {
     KFScrnmgr* screen = Screen();
     if (!screen) return;
     // The database library writes cache files too, and learns the folder here.
-    GetQuildoc()->GetVaroCache();
+    if (GetQuildoc()->GetVaroCache().empty()) ShowError(NoCacheFolderText());
     FollowShell(*screen);
     StartPlayback(*screen);
     RegisterQuillonPlugin();

@@ -23,8 +23,13 @@ constexpr const char* kContentExtensions[] = {".bmp", ".jpg", ".jpeg", ".gif",  
 
 std::string CacheFolder() {
     const std::string folder = GetQuildoc()->GetVaroCache();
-    if (folder.empty()) throw ErrorInfo("Could not find/create the VARO cache directory.");
+    if (folder.empty()) throw ErrorInfo(NoCacheFolderText());
     return folder;
+}
+
+std::string NoCacheFolderText() {
+    const std::string problem = win::TemporaryFolderProblem();
+    return "Could not find/create the VARO cache directory." + (problem.empty() ? "" : "\n\n" + problem);
 }
 
 std::string PlayFolder() {

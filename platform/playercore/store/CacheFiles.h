@@ -16,7 +16,10 @@ inline constexpr char kQueriesExtension[] = ".qrs";
 inline constexpr char kPreferencesExtension[] = ".ini";
 inline constexpr char kWebPageExtension[] = ".htm";
 
+// Throws NoCacheFolderText when there is none.
 std::string CacheFolder();
+// Names the user's temporary folder when that is why.
+std::string NoCacheFolderText();
 // Scenes are played from a folder of their own, so that playing spares a scene that is open for editing.
 std::string PlayFolder();
 
