@@ -17,8 +17,21 @@ win::UniqueKey OpenKeyOf(const std::string& name, win::IfMissing ifMissing) {
     return win::OpenProductKey(win::JoinPath(win::kConnectionsKey, name), ifMissing);
 }
 
-std::string ReadPath(const std::string& name) {
-    return win::ReadText(OpenKeyOf(name, win::IfMissing::Fail).Get(), kPathValue).value_or("");
+// The user's own connections, then those that an administrator stored for every user. A user who may not change the
+// machine's settings writes his own elsewhere, but still reads the machine's.
+std::vector<win::UniqueKey> ConnectionKeys() {
+    std::vector<win::UniqueKey> keys;
+    keys.push_back(win::OpenProductKey(win::kConnectionsKey, win::IfMissing::Fail));
+    keys.push_back(win::OpenMachineProductKey(win::kConnectionsKey));
+    return keys;
+}
+
+std::string ReadPath(HKEY connections, const std::string& name) {
+    return win::ReadText(win::OpenKeyToRead(connections, name.c_str()).Get(), kPathValue).value_or("");
+}
+
+bool IsListed(const std::vector<StoredConnection>& stored, const std::string& name) {
+    return std::ranges::any_of(stored, [&](const StoredConnection& c) { return win::EqualsNoCase(c.name, name); });
 }
 
 }  // namespace
@@ -33,17 +46,19 @@ bool IsValidName(const std::string& name) {
 }
 
 std::vector<StoredConnection> ReadConnections() {
-    std::string localPath = ReadPath(kLocalConnectionName);
+    const std::vector<win::UniqueKey> keys = ConnectionKeys();
+    // Every user has a LOCAL of his own.
+    std::string localPath = ReadPath(keys.front().Get(), kLocalConnectionName);
     // Stays empty where the user's folder has no path that Varo can use.
     const std::string userFolder = win::UserDataFolder();
     if (localPath.empty() && !userFolder.empty()) localPath = userFolder + kLocalFileName + kDatabaseExtension;
     std::vector<StoredConnection> stored{{kLocalConnectionName, localPath}};
 
-    const win::UniqueKey key = win::OpenProductKey(win::kConnectionsKey, win::IfMissing::Fail);
-    if (!key) return stored;
-    for (const std::string& name : win::SubkeyNames(key.Get())) {
-        if (IsLocal(name) || !IsValidName(name)) continue;
-        if (const std::string path = ReadPath(name); !path.empty()) stored.push_back({name, path});
+    for (const win::UniqueKey& key : keys) {
+        for (const std::string& name : win::SubkeyNames(key.Get())) {
+            if (IsLocal(name) || !IsValidName(name) || IsListed(stored, name)) continue;
+            if (const std::string path = ReadPath(key.Get(), name); !path.empty()) stored.push_back({name, path});
+        }
     }
     std::ranges::sort(stored.begin() + 1, stored.end(), {},
                       [](const StoredConnection& c) { return win::ToLower(c.name); });

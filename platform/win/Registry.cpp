@@ -8,12 +8,19 @@ namespace {
 
 // One view for both widths, so that a 32-bit player finds the connections of a 64-bit shell.
 constexpr REGSAM kAccess = KEY_READ | KEY_WRITE | KEY_WOW64_64KEY;
+constexpr REGSAM kReadAccess = KEY_READ | KEY_WOW64_64KEY;
 
 }  // namespace
 
 UniqueKey CreateKey(HKEY parent, const char* path) {
     UniqueKey key;
     ::RegCreateKeyExA(parent, path, 0, nullptr, 0, kAccess, nullptr, key.Put(), nullptr);
+    return key;
+}
+
+UniqueKey OpenKeyToRead(HKEY parent, const char* path) {
+    UniqueKey key;
+    ::RegOpenKeyExA(parent, path, 0, kReadAccess, key.Put());
     return key;
 }
 
@@ -31,6 +38,12 @@ UniqueKey OpenProductKey(std::string_view subkey, IfMissing ifMissing) {
     UniqueKey key;
     ::RegOpenKeyExA(product.Get(), path.c_str(), 0, kAccess, key.Put());
     return key;
+}
+
+UniqueKey OpenMachineProductKey(std::string_view subkey) {
+    std::string path = kProductKeyPath;
+    if (!subkey.empty()) path.append("\\").append(subkey);
+    return OpenKeyToRead(HKEY_LOCAL_MACHINE, path.c_str());
 }
 
 std::optional<std::string> ReadText(HKEY key, const char* name) {

@@ -23,8 +23,15 @@ UniqueKey OpenSettingsKey(const char* path);
 // Makes a key below another, or opens it when it is there.
 UniqueKey CreateKey(HKEY parent, const char* path);
 
+// Opens a key for reading only; null when it is missing.
+UniqueKey OpenKeyToRead(HKEY parent, const char* path);
+
 // The product's settings key, or a key below it.
 UniqueKey OpenProductKey(std::string_view subkey = {}, IfMissing ifMissing = IfMissing::Create);
+
+// The product's key under HKEY_LOCAL_MACHINE, or a key below it, opened for reading only: what an administrator stored
+// for every user, which a user who may not change it still reads. For an administrator it is OpenProductKey's.
+UniqueKey OpenMachineProductKey(std::string_view subkey);
 
 // Nothing when the key is null, or the value is missing or of another type.
 std::optional<std::string> ReadText(HKEY key, const char* name);

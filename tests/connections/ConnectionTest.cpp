@@ -1,4 +1,7 @@
+#include <windows.h>
+
 #include <gtest/gtest.h>
+#include <sddl.h>
 
 #include "platform/classlib/files/Archive.h"
 #include "platform/classlib/files/MemFile.h"
@@ -152,6 +155,57 @@ TEST_F(Connections, WhereTheUsersFolderHasNoUsablePathNoDatabaseIsMadeElsewhere)
     EXPECT_EQ(manager.SelectConnection(), 0u);
     for (const char* name : {"Local.vdb", "Shop.vdb"}) EXPECT_FALSE(win::IsFile(win::FullPath(name))) << name;
     EXPECT_EQ(manager.GetConnectionIDs().size(), 1u);
+}
+
+// Imitates a user without administrator rights, who may read the machine's settings but not change them.
+class MachineKeyReadOnly : win::Pinned {
+public:
+    // Denies setting values and making keys, and allows all else.
+    MachineKeyReadOnly() { SetAccess("D:(D;OICI;0x6;;;WD)(A;OICI;KA;;;WD)"); }
+    ~MachineKeyReadOnly() { SetAccess("D:(A;OICI;KA;;;WD)"); }
+
+private:
+    // Changing a key's list does not change those of the keys below it.
+    static void SetAccess(const char* descriptor) {
+        PSECURITY_DESCRIPTOR security = nullptr;
+        ASSERT_TRUE(
+            ::ConvertStringSecurityDescriptorToSecurityDescriptorA(descriptor, SDDL_REVISION_1, &security, nullptr));
+        const std::string connections = std::string(win::kProductKeyPath) + "\\" + win::kConnectionsKey;
+        std::vector<std::string> paths{win::kProductKeyPath, connections};
+        for (const std::string& name :
+             win::SubkeyNames(win::OpenKeyToRead(HKEY_LOCAL_MACHINE, connections.c_str()).Get()))
+            paths.push_back(connections + "\\" + name);
+        for (const std::string& path : paths) {
+            win::UniqueKey key;
+            ::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, WRITE_DAC | KEY_WOW64_64KEY, key.Put());
+            EXPECT_EQ(::RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, security), ERROR_SUCCESS) << path;
+        }
+        ::LocalFree(security);
+    }
+};
+
+TEST_F(Connections, AUserWhoMayOnlyReadTheMachinesKeySeesItsConnectionsAndStoresHisOwn) {
+    AddShop();
+    {
+        const MachineKeyReadOnly reading;
+        win::UniqueKey probe;
+        ASSERT_EQ(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, win::kProductKeyPath, 0, KEY_READ | KEY_WRITE, probe.Put()),
+                  ERROR_ACCESS_DENIED);
+
+        CConnectionMngr user;
+        const unsigned added = user.AddConnection("Own", test::TempPath("own.vdb").c_str());
+        EXPECT_NE(added, 0u) << user.GetErrorText();
+        std::vector<std::string> names;
+        for (const unsigned id : user.GetConnectionIDs()) names.push_back(user.GetConnectionName(id));
+        EXPECT_EQ(names, (std::vector<std::string>{"LOCAL", "Own", "Shop"}));
+        const unsigned shop = user.GetConnectionIDOf("Shop");
+        EXPECT_EQ(user.GetConnectionPath(shop), m_shopFile);
+        EXPECT_TRUE(user.Connect(shop)) << user.GetErrorText();
+        EXPECT_TRUE(user.Connect(added)) << user.GetErrorText();
+    }
+    const std::string own = std::string(win::kProductKeyPath) + "\\Connections\\Own";
+    EXPECT_TRUE(win::OpenKeyToRead(HKEY_CURRENT_USER, own.c_str()));
+    EXPECT_FALSE(win::OpenKeyToRead(HKEY_LOCAL_MACHINE, own.c_str()));
 }
 
 TEST_F(Connections, TheChooserAddsAConnectionAndKeepsTheCurrentOne) {
