@@ -2,6 +2,7 @@
 #include "platform/classlib/files/Archive.h"
 #include "platform/connections/ConnectionMngr.h"
 #include "platform/connections/ConnectionStore.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace {
@@ -14,6 +15,12 @@ std::string ReadText(CArchive& archive) {
     CString text;
     archive >> text;
     return win::FromUtf8(text.Str());
+}
+
+// Varo writes full paths of files. A device would open as if it were one, and a port then blocks the first read for
+// good; a relative path would depend on the reader's current folder.
+bool IsDatabasePath(const std::string& path) {
+    return path.find('\0') == std::string::npos && win::IsFullPath(path) && !win::NamesDevice(path);
 }
 
 }  // namespace
@@ -39,8 +46,7 @@ unsigned CConnectionMngr::LoadConnection(CArchive& archive) {
 
         const std::string name = ReadText(archive);
         const std::string path = ReadText(archive);
-        if (!connections::IsValidName(name) || path.empty() || path.find('\0') != std::string::npos)
-            return Fail(kDamaged);
+        if (!connections::IsValidName(name) || !IsDatabasePath(path)) return Fail(kDamaged);
         return Remember(name, path, /*stored=*/false);
     } catch (const CException&) {
         return Fail(kDamaged);

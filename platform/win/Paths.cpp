@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "platform/win/Text.h"
@@ -36,12 +37,20 @@ size_t ExtensionStart(std::string_view path) {
     return dot != std::string_view::npos && dot >= FileNameStart(path) ? dot : path.size();
 }
 
+// The system takes a file name for a device by what comes before its first dot or colon, blanks aside. A port may be
+// numbered with a superscript digit too.
 bool IsDeviceName(std::string_view name) {
-    const std::string base = ToUpper(Trim(name.substr(0, name.find('.'))));
-    const bool isPort =
-        base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '0' && base[3] <= '9';
-    return isPort || base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" ||
-           base == "CONOUT$";
+    std::wstring base = ToWide(Trim(name.substr(0, name.find_first_of(".:"))));
+    ::CharUpperBuffW(base.data(), static_cast<DWORD>(base.size()));
+    constexpr std::wstring_view kPortNumbers = L"0123456789\u00B9\u00B2\u00B3";
+    const bool isPort = base.size() == 4 && (base.starts_with(L"COM") || base.starts_with(L"LPT")) &&
+                        kPortNumbers.find(base[3]) != std::wstring_view::npos;
+    return isPort || base == L"CON" || base == L"PRN" || base == L"AUX" || base == L"NUL" || base == L"CONIN$" ||
+           base == L"CONOUT$";
+}
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
 }
 
 // The narrow text that names the same path again, and nothing when the code page would put other letters in.
@@ -132,6 +141,30 @@ std::string FullPath(const std::string& path) {
     std::string full(::GetFullPathNameA(path.c_str(), 0, nullptr, nullptr), '\0');
     const DWORD length = ::GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     return length > 0 && length < full.size() ? full.substr(0, length) : path;
+}
+
+bool IsFullPath(std::string_view path) {
+    const bool onDrive =
+        path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' && IsSeparator(path[2]);
+    return onDrive || (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]));
+}
+
+bool NamesDevice(std::string_view path) {
+    // No second byte of a double-byte character is as low as a slash.
+    std::string text(path);
+    std::ranges::replace(text, '/', '\\');
+    for (const std::string_view deviceSpace : {"\\\\.\\", "\\\\?\\", "\\??\\"}) {
+        if (text.starts_with(deviceSpace)) return true;
+    }
+    // Another computer's pipes and mail slots look like the shares "pipe" and "mailslot".
+    if (text.starts_with("\\\\")) {
+        const size_t share = text.find('\\', 2);
+        const std::string_view shareName =
+            share == std::string::npos ? std::string_view() : std::string_view(text).substr(share + 1);
+        const std::string_view first = shareName.substr(0, shareName.find('\\'));
+        if (EqualsNoCase(first, "pipe") || EqualsNoCase(first, "mailslot")) return true;
+    }
+    return IsDeviceName(FileNameOf(text));
 }
 
 std::string SafeFileName(std::string_view name) {

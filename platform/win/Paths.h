@@ -22,6 +22,13 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 
 std::string FullPath(const std::string& path);
 
+// A drive and the folders from its root, or a share: a path that means the same from any current folder.
+bool IsFullPath(std::string_view path);
+
+// Whether the path opens a device instead of a file: a reserved name such as CON, NUL or COM1 in any folder and with
+// any extension, a path in the system's device space (\\.\, \\?\), or another computer's pipes.
+bool NamesDevice(std::string_view path);
+
 // Turns a name from a database, a drop or a manifest into the name of a file that lies directly in the folder it is
 // joined to. Separators, forbidden characters and a trailing dot or blank become '_', a device name gets '_' in front,
 // and so does nothing at all. A name that is safe already stays as it is.

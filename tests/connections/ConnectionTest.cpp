@@ -208,6 +208,62 @@ TEST_F(Connections, AUserWhoMayOnlyReadTheMachinesKeySeesItsConnectionsAndStores
     EXPECT_FALSE(win::OpenKeyToRead(HKEY_LOCAL_MACHINE, own.c_str()));
 }
 
+// A connection file as another program could write it: the signature, the version, the name and the path in UTF-8.
+win::Bytes ConnectionFileNaming(const std::string& utf8Path) {
+    CMemFile file;
+    CArchive archive(&file, CArchive::store);
+    archive << uint32_t{0x4E544356} << uint16_t{1} << CString("Shop") << CString(utf8Path.c_str());
+    archive.Close();
+    return file.Detach();
+}
+
+TEST_F(Connections, AConnectionFileNamingADeviceOrARelativePathIsRefusedAsDamaged) {
+    const char* refused[] = {
+        "COM1",
+        "aux",
+        "C:\\data\\LPT9.vdb",
+        "C:\\data\\con",
+        "NUL.vdb",
+        "C:\\data\\prn.tar.gz",
+        "COM0",
+        "lpt0.vdb",
+        "C:\\data\\COM1 .vdb",
+        "C:\\data\\COM1:",
+        "C:\\data\\AUX:stream",
+        "C:/data/Com2.vdb",
+        "C:\\data\\CONIN$",
+        "CONOUT$",
+        "C:\\data\\COM\xC2\xB9.vdb",
+        "LPT\xC2\xB3",
+        "\\\\.\\COM1",
+        "\\\\.\\pipe\\varo",
+        "//./PhysicalDrive0",
+        "\\\\?\\C:\\data\\shop.vdb",
+        "\\??\\C:\\data\\shop.vdb",
+        "\\\\server\\PIPE\\varo",
+        "\\\\server\\mailslot\\varo",
+        "shop.vdb",
+        "data\\shop.vdb",
+        "..\\shop.vdb",
+        "\\data\\shop.vdb",
+        "C:shop.vdb",
+        "",
+    };
+    for (const char* path : refused) {
+        EXPECT_EQ(Load(m_manager, ConnectionFileNaming(path)), 0u) << path;
+        EXPECT_EQ(m_manager.GetErrorText(), "The connection file is damaged, or was written by a newer version.");
+    }
+    const std::string accepted[] = {
+        m_shopFile,           "\\\\server\\share\\shop.vdb", "C:\\data\\console.vdb", "C:\\data\\COM10.vdb",
+        "C:\\COM1\\shop.vdb", "C:\\data\\nul_.vdb",          "D:/data/shop.vdb",
+    };
+    for (const std::string& path : accepted) {
+        const unsigned id = Load(m_manager, ConnectionFileNaming(path));
+        EXPECT_NE(id, 0u) << path;
+        EXPECT_EQ(m_manager.GetConnectionPath(id), path);
+    }
+}
+
 TEST_F(Connections, TheChooserAddsAConnectionAndKeepsTheCurrentOne) {
     ASSERT_TRUE(m_manager.Connect(m_manager.GetConnectionIDOf("LOCAL")));
     test::ExpectedDialog chooser("Select Connection", [&](HWND dialog) {

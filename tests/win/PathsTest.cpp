@@ -38,6 +38,8 @@ TEST(SafeFileName, KeepsEveryNameInsideItsFolder) {
         {"a.txt:stream", "a.txt_stream"},
         {"nul.sdt", "_nul.sdt"},
         {"COM1", "_COM1"},
+        {"lpt\xB2.sdt", "_lpt\xB2.sdt"},
+        {"aux .sdt", "_aux .sdt"},
         {"a\nb*", "a_b_"},
         {"", "_"},
     };
