@@ -4,9 +4,11 @@
 #include "platform/playercore/QueryIterator.h"
 #include "platform/playercore/Refresh.h"
 #include "platform/playercore/RegistryKeys.h"
+#include "platform/playercore/store/CacheFiles.h"
 #include "platform/playercore/store/FileObjects.h"
 #include "platform/win/Registry.h"
 #include "tests/playercore/CoreFixture.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
@@ -346,6 +348,26 @@ TEST_F(StoreTest, AnUnusableCacheSettingIsReplaced) {
     win::WriteText(key.Get(), kVaroCacheValue, test::TempPath("missing"));
     EXPECT_EQ(Doc().GetVaroCache(), win::TemporaryFolder() + "Varo\\");
     EXPECT_EQ(win::ReadText(key.Get(), kVaroCacheValue), win::TemporaryFolder() + "Varo\\");
+}
+
+TEST_F(StoreTest, ATemporaryFolderWithoutAUsablePathGivesNoCacheAndIsNamed) {
+    // The code page lacks "Ł", and a folder that is not there has no short name either.
+    const test::ScopedTemporaryFolder redirected(test::WideTempPath(test::kForeignName));
+    ::RegDeleteValueA(GetQuillonGeneralKey().Get(), kVaroCacheValue);
+    EXPECT_EQ(Doc().GetVaroCache(), "");
+    EXPECT_EQ(win::ReadText(GetQuillonGeneralKey().Get(), kVaroCacheValue), std::nullopt);
+    try {
+        core::CacheFolder();
+        ADD_FAILURE() << "no refusal";
+    } catch (const ErrorInfo& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Could not find/create the VARO cache directory.\n\nVaro cannot use the "
+                  "temporary folder " +
+                      test::TempPath("?ukasz\\") +
+                      ": its path has letters that the system's code page for non-Unicode "
+                      "programs lacks, and Windows keeps no short name for it without them.");
+    }
+    EXPECT_FALSE(win::IsFolder(test::TempPath("Lukasz")));
 }
 
 TEST_F(StoreTest, AnEarlierExportIsReplacedOnlyWhenTheAuthorAgrees) {
