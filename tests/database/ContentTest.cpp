@@ -2,6 +2,7 @@
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
 #include "tests/database/DatabaseFixture.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
@@ -97,6 +98,19 @@ TEST_F(Content, ACacheFileStaysInTheCacheFolderWhateverItsName) {
         EXPECT_EQ(file->GetMMContentToCacheFile(), "") << program;
         EXPECT_FALSE(win::IsFile(win::JoinPath(test::TempPath("cache"), win::SafeFileName(program)))) << program;
     }
+}
+
+TEST_F(Content, NoCacheFileIsWrittenWhereTheTemporaryFolderHasNoUsablePath) {
+    HLI_SetCacheFolder("");
+    const Instance file = Media("MMFile")->NewMMDataInstance(test::WriteTempFile("a.sdt", "page").c_str());
+    {
+        // The code page lacks "Ł", and a folder that is not there has no short name either.
+        const test::ScopedTemporaryFolder redirected(test::WideTempPath(test::kForeignName));
+        EXPECT_EQ(file->GetMMContentToCacheFile(), "");
+    }
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "Varo cannot use the temporary folder", LastError());
+    EXPECT_FALSE(win::IsFile(win::FullPath("a.sdt")));
+    EXPECT_FALSE(win::IsFolder(test::TempPath("Lukasz")));
 }
 
 TEST_F(Content, ExtensionsLeadToClassesThatExist) {

@@ -48,6 +48,8 @@ std::string InstanceImpl::GetMMContentToCacheFile() {
     return m_db.Read([&] {
         const Content content = RequiredContent();
         const std::string folder = HLI_GetCacheFolder();
+        // Without it the file would land in the current folder.
+        if (folder.empty()) throw ErrorInfo(win::TemporaryFolderProblem());
         const std::string_view name = GetName();
         const std::string fileName = win::SafeFileName(name.empty() ? content.fileName : name);
         // Programs started from the cache search it, so a name from a database must not put one there.
