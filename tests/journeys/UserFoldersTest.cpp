@@ -60,3 +60,16 @@ TEST_F(UserFolders, VaroAndItsExecutablesKeepTheirFilesInTheUsersOwnFolders) {
     WaitUntilGone(player);
     ::DeleteFile(executable.c_str());
 }
+
+TEST(UserFoldersUnusable, VaroNamesATemporaryFolderThatItCannotUse) {
+    // A folder that is not there has no short name, as on a volume that keeps none.
+    const ScopedTemporaryFolder redirected(WideTempPath(kForeignName));
+    const ExpectedBox refusal;
+    Program varo("Varo.exe");
+    EXPECT_EQ(refusal.Text(),
+              "Could not find/create the VARO cache directory.\n\nVaro cannot use the temporary folder " +
+                  TempPath("?ukasz\\") +
+                  ": its path has letters that the system's code page for non-Unicode programs lacks, "
+                  "and Windows keeps no short name for it without them.");
+    EXPECT_FALSE(win::IsFolder(TempPath("Lukasz")));
+}
