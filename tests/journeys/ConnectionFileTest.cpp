@@ -1,0 +1,30 @@
+// The player started on a connection file that another program wrote.
+#include <gtest/gtest.h>
+
+#include "tests/support/Dialogs.h"
+#include "tests/support/Program.h"
+#include "tests/support/Sandbox.h"
+
+using namespace test;
+
+namespace {
+
+// The signature, the version, and the name and the path, each after its length.
+std::string ConnectionFileNaming(const std::string& path) {
+    std::string bytes = "VCTN\1";
+    bytes += '\0';
+    for (const std::string& text : {std::string("Shop"), path}) bytes.append(1, static_cast<char>(text.size())) += text;
+    return bytes;
+}
+
+}  // namespace
+
+TEST(ConnectionFile, ThePlayerRefusesADatabasePathThatNamesADeviceAndEnds) {
+    for (const char* device : {"COM1", "C:\\data\\aux.vdb"}) {
+        const std::string file = WriteTempFile("Shop.ctn", ConnectionFileNaming(device));
+        const ExpectedBox refusal;
+        Program player("VaroPlay.exe", file + "|1:1");
+        EXPECT_EQ(refusal.Text(), "The connection file is damaged, or was written by a newer version.") << device;
+        EXPECT_EQ(player.WaitForExit(), 0u);
+    }
+}
