@@ -1,6 +1,7 @@
 #include "shell/behavior/BehaviorRows.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/engine/objects/KFObject.h"
@@ -62,6 +63,14 @@ void SendApplyNotices(Rows& rows) {
     }
 }
 
+// In the same order, as the page stores them.
+bool HasBehaviors(const KFObject& object, const std::vector<KFBehavior>& behaviors) {
+    const auto same = [](const KFBehavior* present, const KFBehavior& wanted) {
+        return BehaviorItem{0, *present}.HasSamePair({0, wanted});
+    };
+    return std::ranges::equal(object.Behaviors(), behaviors, same);
+}
+
 }  // namespace
 
 bool BehaviorItem::HasSamePair(const BehaviorItem& other) const {
@@ -118,11 +127,25 @@ void ValidateRow(BehaviorRow& row, const std::vector<KFObject*>& selection) {
 }
 
 void ApplyBehaviorRows(Rows& rows, const std::vector<KFObject*>& selection) {
-    for (KFObject* object : selection) object->RemoveAllBehavior();
     SendApplyNotices(rows);
+    // The selected objects get the rows' pairs instead of their own; any other owner gets them besides its own.
+    std::map<KFObject*, std::vector<KFBehavior>> replacements;
+    for (KFObject* object : selection) replacements[object];
     for (const BehaviorRow& row : rows) {
         if (!row.item || !row.item->IsComplete()) continue;
-        for (KFObject* owner : OwnersFor(row.item->objectId, selection)) owner->AddBehavior(row.item->pair);
+        for (KFObject* owner : OwnersFor(row.item->objectId, selection)) {
+            if (const auto selected = replacements.find(owner); selected != replacements.end()) {
+                selected->second.push_back(row.item->pair);
+            } else {
+                owner->AddBehavior(row.item->pair);
+            }
+        }
+    }
+    // Each removal and addition marks the page changed, so an object whose pairs stay as they are is left alone.
+    for (const auto& [object, behaviors] : replacements) {
+        if (HasBehaviors(*object, behaviors)) continue;
+        object->RemoveAllBehavior();
+        for (const KFBehavior& behavior : behaviors) object->AddBehavior(behavior);
     }
 }
 

@@ -133,6 +133,31 @@ TEST_F(BehaviorPalette, EditsAreKeptOrDiscardedAsThePaletteIsLeft) {
     }
 }
 
+TEST_F(BehaviorPalette, CommittingRowsThatDidNotChangeLeavesASavedPageClean) {
+    Give(m_button, kMessageClick, kActionHideObject, "Note");
+    Give(m_button, kMessageSceneStart, kActionQuit);
+    Give(m_text, kMessageClick, kActionQuit);
+    const struct {
+        const char* how;
+        std::vector<KFObject*> selection;
+        std::function<void()> commit;
+    } cases[] = {
+        {"Apply", {m_button}, [] { Push(IDC_BEHAVIOR_APPLY); }},
+        {"OK", {m_button, m_text}, [] { Push(IDOK); }},
+        {"a run", {m_button}, [] { Command(ID_PAGE_RUN), Command(ID_PAGE_RUN); }},
+    };
+    for (const auto& c : cases) {
+        OpenFor(c.selection);
+        ASSERT_TRUE(DTSaveScene(nullptr));
+        c.commit();
+        EXPECT_FALSE(DTGetDirtyFlag()) << c.how;
+        EXPECT_EQ(Title(), "Page - VARO Scene   (Editing)") << c.how;
+        EXPECT_EQ(Stored(Find("Go")), (Texts{"2>2:Note", "1>4:"})) << c.how;
+        EXPECT_EQ(Stored(Find("Note")), Texts{"2>4:"}) << c.how;
+        Palette().Close();
+    }
+}
+
 TEST_F(BehaviorPalette, AnotherActionStartsWithoutParametersAndOtherRowsKeepTheirs) {
     Give(m_button, kMessageClick, kActionHideObject, "first");
     Give(m_button, kMessageSceneStart, kActionHideObject, "second");
