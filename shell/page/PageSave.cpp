@@ -14,6 +14,7 @@
 #include "shell/objects/PageObjects.h"
 #include "shell/page/PageDialogs.h"
 #include "shell/page/PageFiles.h"
+#include "shell/stage/Selection.h"
 #include "shell/stage/UndoStack.h"
 #include "shell/window/MainWindow.h"
 
@@ -83,6 +84,8 @@ void NoteSaved(const std::string& path, bool newName) {
 
 bool SavePage(bool saveAs, const char* path, bool backup) {
     if (!CurrentGroup()) return false;
+    // The rows of the Behavior palette are part of the page that the author sees.
+    if (!backup) CommitBehaviorEdits();
     const bool newName = saveAs || path || App().m_pageFile.isNull();
     std::optional<std::string> target = App().m_pageFile.str();
     if (newName) target = path ? win::FullPath(path) : AskForPageToSave();

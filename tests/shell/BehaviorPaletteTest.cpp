@@ -133,6 +133,19 @@ TEST_F(BehaviorPalette, EditsAreKeptOrDiscardedAsThePaletteIsLeft) {
     }
 }
 
+TEST_F(BehaviorPalette, WhatIsTypedInThePaletteIsInThePageThatIsSaved) {
+    OpenFor({m_button});
+    Pick(0, kMessageColumn, "Click");
+    Pick(0, kActionColumn, "Hide Object");
+    SetWindowTextA(ParameterField(), "Note");
+    Command(ID_PAGE_SAVE);
+    EXPECT_FALSE(DTGetDirtyFlag());
+    EXPECT_EQ(Rows(), Texts{"Go|Click|Hide Object"});
+
+    ASSERT_TRUE(DTOpenScene(PagePath().c_str()));
+    EXPECT_EQ(Stored(Find("Go")), Texts{"2>2:Note"});
+}
+
 TEST_F(BehaviorPalette, CommittingRowsThatDidNotChangeLeavesASavedPageClean) {
     Give(m_button, kMessageClick, kActionHideObject, "Note");
     Give(m_button, kMessageSceneStart, kActionQuit);
