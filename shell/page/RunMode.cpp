@@ -18,21 +18,28 @@
 namespace shell {
 namespace {
 
+// Whether the page held unsaved changes when its backup was taken.
+bool g_dirtyAtBackup = false;
+
 void SaveRunBackup() {
     CDTApp& app = App();
     const std::string path = win::FullPath(BackupPathOf(app.m_pageFile.str()));
     app.m_runBackup = SavePage(/*saveAs=*/false, path.c_str(), /*backup=*/true) ? path : std::string();
+    g_dirtyAtBackup = app.m_bDirty;
 }
 
-// A file that an earlier run left behind is older than the page, so only this run's backup will do.
+// A file that an earlier run left behind is older than the page, so only this run's backup will do. The page that
+// comes back is the one from before the run, changed or not as it was then; one that does not come back is as the run
+// left it.
 void RestoreRunBackup() {
     CDTApp& app = App();
     const std::string path = std::exchange(app.m_runBackup, {});
     if (path.empty()) return;
-    const win::ScopedValue keepDirtyFlag(app.m_bDirty, app.m_bDirty);
-    if (OpenPage(/*prompt=*/false, path.c_str(), /*import=*/false, /*keepStageSize=*/false, /*quiet=*/true)) {
-        DeleteFileA(path.c_str());
-    }
+    const bool dirtyAfterRun = app.m_bDirty;
+    const bool restored =
+        OpenPage(/*prompt=*/false, path.c_str(), /*import=*/false, /*keepStageSize=*/false, /*quiet=*/true);
+    app.m_bDirty = restored ? g_dirtyAtBackup : dirtyAfterRun;
+    if (restored) DeleteFileA(path.c_str());
     app.m_pBehavior->OnSelectionChanged();
 }
 

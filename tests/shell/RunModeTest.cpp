@@ -108,6 +108,19 @@ TEST_F(RunMode, ABackupThatDoesNotLoadIsKept) {
     EXPECT_TRUE(DTGetDirtyFlag());
 }
 
+TEST_F(RunMode, StoppingLeavesThePageChangedOnlyIfItWasBefore) {
+    for (const bool saved : {true, false}) {
+        if (saved) DTSaveScene(nullptr);
+        DTRun();
+        // As the engine adds objects to a running page.
+        Add("Spawned");
+        DTStop();
+        EXPECT_EQ(Find("Spawned"), nullptr);
+        EXPECT_EQ(DTGetDirtyFlag(), !saved) << (saved ? "saved" : "changed");
+        App().m_bDirty = true;
+    }
+}
+
 TEST_F(RunMode, StepModeTracesABehaviourAndThenSwallowsInput) {
     App().m_settings.stepDebug = 1;
     HWND list = test::Descendants(DTDebug(), "ListBox").at(0);
