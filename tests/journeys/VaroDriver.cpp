@@ -38,10 +38,26 @@ void PickInGrid(HWND grid, double across, const std::string& choice) {
     Require([&] { return Choices(grid).at(0).find(choice) != std::string::npos; }, choice);
 }
 
+DWORD ProcessOf(HWND window) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
 }  // namespace
 
+// Another Varo may show windows with the same captions and classes, so the program's own are looked for.
 VaroDriver::VaroDriver(const std::string& connection, const std::string& program) : m_program(program) {
-    m_manager = WaitForWindow(kManagerCaption);
+    const DWORD process = ::GetProcessId(m_program.Handle());
+    Require(
+        [&] {
+            for (HWND window : TopWindows()) {
+                if (ProcessOf(window) == process && win::WindowText(window).find(kManagerCaption) != std::string::npos)
+                    m_manager = window;
+            }
+            return m_manager != nullptr;
+        },
+        kManagerCaption);
     ChooseConnection(connection);
 }
 
@@ -50,14 +66,19 @@ HWND VaroDriver::Tree() const {
 }
 
 HWND VaroDriver::Stage() const {
-    return ::FindWindow(kStageClass, nullptr);
+    const DWORD process = ::GetProcessId(m_program.Handle());
+    HWND stage = nullptr;
+    while ((stage = ::FindWindowEx(nullptr, stage, kStageClass, nullptr)) && ProcessOf(stage) != process) {
+    }
+    return stage;
 }
 
 void VaroDriver::ChooseConnection(const std::string& connection) {
     const HWND chooser = WaitForWindow("Select Connection");
     Choose(Control(chooser, IDC_CONNECTION_LIST), connection);
     Press(chooser, IDOK);
-    WaitForWindow(connection + " - " + kManagerCaption);
+    const std::string caption = connection + " - " + kManagerCaption;
+    Require([&] { return win::WindowText(m_manager).find(caption) != std::string::npos; }, caption);
     Require([this] { return !TreeTexts(Tree()).empty(); }, "the applications");
 }
 
