@@ -10,6 +10,7 @@
 #include "editor/foundation/frames/EditorFrame.h"
 #include "platform/classlib/controls/ImageList.h"
 #include "platform/database/hliptrs.h"
+#include "platform/playercore/store/StoredScene.h"
 
 class CProject;
 class CSceneDataView;
@@ -144,6 +145,9 @@ private:
     bool PromptSaveChanges(bool offerCancel);
     bool SaveProject(CProject& project);
     bool SaveScene(CProject& project);
+    // Another Varo on the same database may have saved the open scene since this one opened or saved it. Asks the
+    // author then whether to overwrite what it saved.
+    bool MayOverwriteStoredScene();
     void CleanSceneFiles(const char* sceneName);
     void CleanApplicationFiles();
     void CloseSceneItemInspectors();
@@ -235,6 +239,8 @@ private:
     // A scene is open only with its application. A failed Open or New Scene leaves the application open alone.
     SmartRef<DataInstance> m_openApplication;
     SmartRef<DataInstance> m_openScene;
+    // What the database held of the open scene when it was opened or last saved here.
+    core::SceneAsStored m_storedScene;
     unsigned m_newApplicationCounter = 0;
     unsigned m_newSceneCounter = 0;
     HWND m_debugWindow = nullptr;

@@ -57,6 +57,7 @@ bool CProjectFrame::OpenScene(const SmartRef<DataInstance>& application, const S
     if (!project->OpenScene(page.c_str(), scene->GetOID())) return false;
 
     m_openScene = scene;
+    m_storedScene = core::ReadSceneAsStored(scene);
     // Before anything else that can fail, or the next save would store the last scene's description in this one.
     GetSceneDataView()->LoadDescription();
     m_database->DoNotifications(DbEvent::SceneOpened);

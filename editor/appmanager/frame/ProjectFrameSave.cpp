@@ -43,6 +43,7 @@ bool CProjectFrame::OnFileSave() {
 }
 
 bool CProjectFrame::SaveProject(CProject& project) {
+    if (!MayOverwriteStoredScene()) return false;
     CDbUtil& dbUtil = *GetQuildoc()->GetDbUtil();
     LogicalTransaction transaction(*m_database);
     if (!project.SaveAppFiles() || !dbUtil.SaveApplicationToDB(m_database, m_openApplication->GetOID())) {
@@ -72,8 +73,16 @@ bool CProjectFrame::SaveScene(CProject& project) {
         scene->SaveScnCnt(m_openScene);
         GetSceneDataView()->SaveDescription();
         scene->SetSceneDirtyFlag(false);
+        m_storedScene = core::ReadSceneAsStored(m_openScene);
         saved = true;
     });
     if (completed && !saved) TError(kOriginator, IDS_SAVE_SCENE_FAILED).Report(IDS_REPORT_FORMAT);
     return saved;
+}
+
+bool CProjectFrame::MayOverwriteStoredScene() {
+    if (!m_openScene || core::ReadSceneAsStored(m_openScene) == m_storedScene) return true;
+    CString question;
+    question.Format(LoadText(IDS_CONFIRM_OVERWRITE_SCENE).GetString(), m_openScene->GetName());
+    return MessageBox(question, LoadText(IDS_MESSAGE_CAPTION), MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }

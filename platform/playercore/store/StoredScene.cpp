@@ -145,6 +145,21 @@ void FetchMissingContent(const SmartRef<DataInstance>& scene) {
     FetchContent(scene, CacheFolder(), Existing::Keep);
 }
 
+SceneAsStored ReadSceneAsStored(const SmartRef<DataInstance>& scene) {
+    // Another program may have given the scene new file objects, and this one would still read the old ones.
+    ThrowIfFailed(scene->Invalidate(ODBBaseClass::GetRequestID(), InvalidateScope::Instances));
+    SceneAsStored stored;
+    for (const SceneFile& file : kSceneFiles) stored.push_back(StoredFile(scene, file.property));
+    const SmartRef<PropertyInfo> description = RequireProperty(scene, schema::kDescription);
+    if (description->IsNil()) {
+        stored.emplace_back();
+    } else {
+        const std::string text = description->GetValueAsString();
+        stored.emplace_back(win::Bytes(text.begin(), text.end()));
+    }
+    return stored;
+}
+
 bool StoreScene(const SmartRef<DataInstance>& scene, const std::string& folder, const std::string& cachedName) {
     if (!win::IsFile(OwnedFilePath(folder, cachedName, kPageExtension))) return false;
     DbSavepoint savepoint(scene->GetObjectDatabase());

@@ -1,11 +1,13 @@
 // A scene as the database holds it: its page, its content files and its compiled form. What fails throws ErrorInfo.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/database/hliptrs.h"
 #include "platform/playercore/binding/Binding.h"
+#include "platform/win/Bytes.h"
 
 class CQueryManager;
 
@@ -20,6 +22,11 @@ void FetchSceneForEditing(const SmartRef<DataInstance>& scene);
 // The same in the folder for playing, and from the compiled form if there is one. Gives the page's path.
 std::string FetchSceneForPlaying(const SmartRef<DataInstance>& scene);
 void FetchMissingContent(const SmartRef<DataInstance>& scene);
+
+// What the database holds of the scene's page, table, palette and description, also when another program has stored
+// them since this one read them. Nothing stands for what is not stored.
+using SceneAsStored = std::vector<std::optional<win::Bytes>>;
+SceneAsStored ReadSceneAsStored(const SmartRef<DataInstance>& scene);
 
 // Stores the page, table and palette that lie in the folder under `cachedName`. False when there is no such page.
 bool StoreScene(const SmartRef<DataInstance>& scene, const std::string& folder, const std::string& cachedName);
