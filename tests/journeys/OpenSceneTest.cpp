@@ -5,6 +5,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
+#include "shell/palettes/PaletteIds.h"
 #include "tests/journeys/VaroDriver.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
@@ -205,6 +206,24 @@ TEST_F(OpenScene, DefaultAttributesColourTheNextScene) {
     m_varo.NewScene("Museum", "Garden");
     Activate(m_varo.Stage());
     EXPECT_BECOMES(PixelAt(m_varo.Stage(), {400, 400}), RGB(0, 128, 0));
+}
+
+TEST_F(OpenScene, KeepsABehaviourTypedInItsPaletteAndIsUnchangedByARunAfterTheSave) {
+    // Where a new button lands: in the middle.
+    constexpr POINT kOnButton{320, 240};
+    m_varo.PlaceObject(kOnButton, "Button", "Enter");
+    VaroDriver::TypeBehavior(m_varo.OpenBehaviors(kOnButton), "Click", "Hide Object", "Enter");
+    m_varo.Save();
+    m_varo.Run();
+    EXPECT_FALSE(m_varo.HasUnsavedChanges());
+    m_varo.Stop();
+    EXPECT_FALSE(m_varo.HasUnsavedChanges());
+    // A save prompt would fail the test.
+    m_varo.Close();
+
+    m_varo.OpenScene("Museum", "Lobby");
+    const HWND palette = m_varo.OpenBehaviors(kOnButton);
+    EXPECT_EQ(Choices(Control(palette, IDC_PALETTE_TREE)).at(0), "Enter\tClick\tHide Object");
 }
 
 TEST(RunningScene, IsStoppedAndSavedOnExit) {

@@ -205,17 +205,32 @@ void VaroDriver::DragToStageHolding(POINT from, POINT point, std::initializer_li
 
 void VaroDriver::AddBehavior(POINT point, const std::string& message, const std::string& action,
                              const std::string& parameter) {
-    constexpr double kMessageColumn = 0.5, kActionColumn = 0.85;
     Activate(Stage());
     Click(ToScreen(Stage(), point));
     PickOnStage(point, {"Behavior"});
     const HWND editor = WaitForWindow("Behavior - ");
-    const HWND grid = Control(editor, IDC_PALETTE_TREE);
-    PickInGrid(grid, kMessageColumn, message);
-    PickInGrid(grid, kActionColumn, action);
-    TypeInto(Descendants(editor, WC_EDIT).at(0), parameter);
+    TypeBehavior(editor, message, action, parameter);
     Press(editor, IDOK);
     WaitUntilGone(editor);
+}
+
+HWND VaroDriver::OpenBehaviors(POINT point) {
+    // A click on the one selected object takes it out of the selection, and one on the background empties it.
+    constexpr POINT kOnBackground{2, 2};
+    Activate(Stage());
+    Click(ToScreen(Stage(), kOnBackground));
+    Click(ToScreen(Stage(), point));
+    PressKey('B', {VK_CONTROL});
+    return WaitForWindow("Behavior - ");
+}
+
+void VaroDriver::TypeBehavior(HWND palette, const std::string& message, const std::string& action,
+                              const std::string& parameter) {
+    constexpr double kMessageColumn = 0.5, kActionColumn = 0.85;
+    const HWND grid = Control(palette, IDC_PALETTE_TREE);
+    PickInGrid(grid, kMessageColumn, message);
+    PickInGrid(grid, kActionColumn, action);
+    TypeInto(Descendants(palette, WC_EDIT).at(0), parameter);
 }
 
 void VaroDriver::Run() {

@@ -61,6 +61,11 @@ public:
     void DragToStageHolding(POINT from, POINT point, std::initializer_list<BYTE> keys);
     // Gives the object at the point its first behaviour.
     void AddBehavior(POINT point, const std::string& message, const std::string& action, const std::string& parameter);
+    // Selects the object at the point and opens its Behavior palette with Ctrl+B.
+    HWND OpenBehaviors(POINT point);
+    // Fills the palette's first row, and leaves the pair there without applying it.
+    static void TypeBehavior(HWND palette, const std::string& message, const std::string& action,
+                             const std::string& parameter);
     void Run();
     void Stop();
     // The lines of the Scene Items palette, which is opened for the purpose and closed again.
