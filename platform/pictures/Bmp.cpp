@@ -241,10 +241,24 @@ void PutMasked(uint8_t* to, DWORD pixel, const Masks& masks) {
     to[2] = OverWhite(Component(pixel, masks.red), alpha);
 }
 
-bool DecodeRows(const Layout& layout, CWinBmp& bitmap) {
+size_t RowStride(const Layout& layout) {
     constexpr int kBitsPerWord = 32;
-    const size_t stride = (static_cast<size_t>(layout.width) * layout.bitCount + kBitsPerWord - 1) / kBitsPerWord * 4;
-    if (stride * layout.height > layout.pixels.size()) return false;
+    return (static_cast<size_t>(layout.width) * layout.bitCount + kBitsPerWord - 1) / kBitsPerWord * 4;
+}
+
+bool IsRunLength(const Layout& layout) {
+    return layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
+}
+
+// Checked before the bitmap is made, so that a header that claims a large picture costs no memory.
+bool PixelsAreWhole(const Layout& layout) {
+    if (!IsRunLength(layout)) return RowStride(layout) * layout.height <= layout.pixels.size();
+    return WalkRuns(layout.width, layout.height, layout.compression == BI_RLE4, layout.pixels,
+                    [](int, int, uint8_t) {});
+}
+
+bool DecodeRows(const Layout& layout, CWinBmp& bitmap) {
+    const size_t stride = RowStride(layout);
     const unsigned indexMask = (1u << std::min(layout.bitCount, kMostTableBits)) - 1;
     for (int fileRow = 0; fileRow < layout.height; ++fileRow) {
         const uint8_t* from = layout.pixels.data() + stride * fileRow;
@@ -276,9 +290,9 @@ bool RunsAreWhole(const BITMAPINFOHEADER& header, std::span<const uint8_t> runs)
 
 bool DecodeBmp(Data data, CWinBmp& bitmap) {
     Layout layout;
-    if (!ReadLayout(data, layout) || !bitmap.Create(layout.width, layout.height)) return false;
-    const bool runs = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
-    return runs ? DecodeRuns(layout, bitmap) : DecodeRows(layout, bitmap);
+    if (!ReadLayout(data, layout) || !PixelsAreWhole(layout) || !bitmap.Create(layout.width, layout.height))
+        return false;
+    return IsRunLength(layout) ? DecodeRuns(layout, bitmap) : DecodeRows(layout, bitmap);
 }
 
 }  // namespace pictures
