@@ -312,7 +312,8 @@ private:
         m_frame.unitsWide = Blocks(width, 1, m_frame.mostAcross);
         m_frame.unitsHigh = Blocks(height, 1, m_frame.mostDown);
         m_frame.progressive = marker == kProgressive;
-        // Arithmetic, lossless and hierarchical pictures are left to the codec.
+        // The scans of arithmetic, lossless and hierarchical pictures are not walked here, so those pictures are
+        // refused.
         m_frame.walkable = marker == kBaseline || marker == kExtended || marker == kProgressive;
         return true;
     }
@@ -369,7 +370,7 @@ private:
         }
         m_scanned = true;
         // A scan that cannot be walked (a table missing, which some decoders supply) is stepped over.
-        if (m_frame.walkable && tablesKnown && !WalkScan(scan, at)) return false;
+        if (!m_frame.walkable || (tablesKnown && !WalkScan(scan, at))) return false;
         return SkipToMarker(at);
     }
 

@@ -86,6 +86,25 @@ inline std::string JpegWithScan(const std::string& tail) {
     return whole.substr(0, middle) + tail + "\xFF\xD9"s;
 }
 
+// The segments with this marker dropped from the part before the scan.
+inline std::string WithoutSegments(const std::string& jpeg, char marker) {
+    std::string kept = jpeg.substr(0, 2);
+    size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at + 1] != '\xDA') {
+        const size_t length = 2 + (static_cast<BYTE>(jpeg[at + 2]) << 8 | static_cast<BYTE>(jpeg[at + 3]));
+        if (jpeg[at + 1] != marker) kept += jpeg.substr(at, length);
+        at += length;
+    }
+    return kept + jpeg.substr(at);
+}
+
+// Arithmetic coding needs no tables of its own.
+inline std::string ArithmeticJpegWithScan(const std::string& tail) {
+    std::string data = WithoutSegments(JpegWithScan(tail), '\xC4');
+    data[data.find("\xFF\xC0"s) + 1] = '\xC9';
+    return data;
+}
+
 inline std::string Repeated(const std::string& part, int times) {
     std::string whole;
     while (times-- > 0) whole += part;
@@ -104,6 +123,7 @@ inline std::vector<DamagedPicture> DamagedPictures() {
         {"RLE4 runs that end in an absolute run", RunLengthFile(BI_RLE4, "\2\x33\2\x44\0\0"s + "\0\4"s)},
         {"JPEG scan that ends early", JpegWithScan("")},
         {"JPEG scan of codes that no table holds", JpegWithScan(Repeated("\xFF\0"s, 20))},
+        {"JPEG arithmetic-coded scan that ends early", ArithmeticJpegWithScan("")},
     };
 }
 
