@@ -2,8 +2,11 @@
 // pixel data that is damaged or ends early.
 #include <gtest/gtest.h>
 #include <psapi.h>
+#include <wincodec.h>
 
 #include "platform/pictures/AnyPicDecoder.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Text.h"
 #include "tests/pictures/CraftedPictures.h"
 #include "tests/support/Sandbox.h"
 
@@ -153,6 +156,53 @@ TEST(CraftedPicture, WithRunsIsReadWhenWholeAndRefusedWhenDamaged) {
         CWinBmp bitmap;
         EXPECT_FALSE(Decode(file, bitmap)) << damage;
     }
+}
+
+// The sample bitmap written by the system's encoder, which uses the standard's own Huffman tables.
+std::string SystemJpegOfSample() {
+    CWinBmp bitmap;
+    EXPECT_TRUE(Decode(Load("quadrants.bmp"), bitmap));
+    const BITMAPINFOHEADER& header = bitmap.GetBMI()->bmiHeader;
+    const auto* bits = reinterpret_cast<const BYTE*>(&header + 1);
+    const std::string path = test::TempPath("standard.jpg");
+    const bool initialised = SUCCEEDED(::CoInitialize(nullptr));
+    {
+        win::ComPtr<IWICImagingFactory> factory;
+        win::ComPtr<IWICBitmap> source;
+        win::ComPtr<IWICStream> stream;
+        win::ComPtr<IWICBitmapEncoder> encoder;
+        win::ComPtr<IWICBitmapFrameEncode> frame;
+        EXPECT_TRUE(
+            SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                         factory.PutVoid())) &&
+            SUCCEEDED(factory->CreateBitmapFromMemory(header.biWidth, header.biHeight, GUID_WICPixelFormat24bppBGR,
+                                                      header.biSizeImage / header.biHeight, header.biSizeImage,
+                                                      const_cast<BYTE*>(bits), source.Put())) &&
+            SUCCEEDED(factory->CreateStream(stream.Put())) &&
+            SUCCEEDED(stream->InitializeFromFilename(win::ToWide(path).c_str(), GENERIC_WRITE)) &&
+            SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatJpeg, nullptr, encoder.Put())) &&
+            SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
+            SUCCEEDED(encoder->CreateNewFrame(frame.Put(), nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
+            SUCCEEDED(frame->WriteSource(source.Get(), nullptr)) && SUCCEEDED(frame->Commit()) &&
+            SUCCEEDED(encoder->Commit()));
+    }
+    if (initialised) ::CoUninitialize();
+    return test::FileContent(path);
+}
+
+TEST(CraftedPicture, JpegWithoutHuffmanTablesIsReadByTheStandardOnesWhenWholeAndRefusedWhenCut) {
+    const std::string whole = SystemJpegOfSample();
+    const std::string withoutTables = test::WithoutSegments(whole, '\xC4');
+    ASSERT_LT(withoutTables.size(), whole.size());
+    CWinBmp withTablesBitmap, withoutTablesBitmap;
+    ASSERT_TRUE(Decode(whole, withTablesBitmap));
+    ASSERT_TRUE(Decode(withoutTables, withoutTablesBitmap));
+    EXPECT_EQ(PixelsOf(withoutTablesBitmap), PixelsOf(withTablesBitmap));
+
+    const size_t scan = withoutTables.find("\xFF\xDA"s);
+    const std::string cut = withoutTables.substr(0, (scan + withoutTables.size()) / 2) + "\xFF\xD9"s;
+    CWinBmp cutBitmap;
+    EXPECT_FALSE(Decode(cut, cutBitmap));
 }
 
 }  // namespace

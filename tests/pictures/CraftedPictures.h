@@ -98,7 +98,7 @@ inline std::string WithoutSegments(const std::string& jpeg, char marker) {
     return kept + jpeg.substr(at);
 }
 
-// Arithmetic coding needs no tables of its own.
+// Arithmetic coding uses no Huffman tables.
 inline std::string ArithmeticJpegWithScan(const std::string& tail) {
     std::string data = WithoutSegments(JpegWithScan(tail), '\xC4');
     data[data.find("\xFF\xC0"s) + 1] = '\xC9';
@@ -123,6 +123,7 @@ inline std::vector<DamagedPicture> DamagedPictures() {
         {"RLE4 runs that end in an absolute run", RunLengthFile(BI_RLE4, "\2\x33\2\x44\0\0"s + "\0\4"s)},
         {"JPEG scan that ends early", JpegWithScan("")},
         {"JPEG scan of codes that no table holds", JpegWithScan(Repeated("\xFF\0"s, 20))},
+        {"JPEG without Huffman tables, scan that ends early", WithoutSegments(JpegWithScan(""), '\xC4')},
         {"JPEG arithmetic-coded scan that ends early", ArithmeticJpegWithScan("")},
     };
 }
