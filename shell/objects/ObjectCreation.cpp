@@ -34,7 +34,8 @@ void PlaceInZOrder(KFObject& object, int wish) {
 }
 
 void ShowDefaultPicture(KFObject& background) {
-    const std::string& table = App().m_gotFile.str();
+    // A page without an extension has the table GOT in the current folder, which a page names by its full path.
+    const std::string table = win::FullPath(App().m_gotFile.str());
     const uint32_t content = AddFileToContentTable(win::ProgramFolder() + kDefaultBackgroundPicture, table);
     if (content == 0) return;
     background.SetText(prop::kContentTable, table);

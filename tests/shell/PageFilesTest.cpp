@@ -70,6 +70,17 @@ TEST_F(PageFiles, ANewPageIsCleanHasALockedBackgroundAndNoFile) {
     EXPECT_FALSE(win::IsFile(PagePath()));
 }
 
+// Such a page keeps its content in the file GOT of the current folder, as the untitled page does.
+TEST_F(PageFiles, ANewPageWithoutAnExtensionShowsTheDefaultPictureThroughASave) {
+    SetCurrentDirectoryA(TempPath().c_str());
+    ASSERT_TRUE(DTNewScene(TempPath("Bare").c_str()));
+    EXPECT_EQ(Find("Default_Background")->GetContentFile(prop::kContentId), win::ProgramFolder() + "default.bmp");
+    ASSERT_TRUE(DTSaveScene(nullptr));
+    ASSERT_TRUE(DTOpenScene(TempPath("Bare").c_str()));
+    EXPECT_EQ(Find("Default_Background")->GetText(prop::kContentTable), TempPath("GOT"));
+    EXPECT_EQ(Find("Default_Background")->GetContentFile(prop::kContentId), win::ProgramFolder() + "default.bmp");
+}
+
 TEST_F(PageFiles, ASavedPageComesBackWithItsSizeAndGroupsButWithoutMarks) {
     ProbePlugin probe;
     DTSetPageSize(800, 600);
