@@ -69,10 +69,17 @@ void MakeRoomForCaption(HWND box) {
     }
 }
 
+std::string AboutCaption() {
+    return std::string("About ") + kMainCaption;
+}
+
 LRESULT CALLBACK FitBoxToCaption(int code, WPARAM wParam, LPARAM lParam) {
-    // The stage too is activated again while the hook is set.
+    // The stage and the palettes, which are dialogs too, can be activated while the box shows.
     const auto window = reinterpret_cast<HWND>(wParam);
-    if (code == HCBT_ACTIVATE && win::WindowClassName(window) == kDialogClass) MakeRoomForCaption(window);
+    if (code == HCBT_ACTIVATE && win::WindowClassName(window) == kDialogClass &&
+        win::WindowText(window) == AboutCaption()) {
+        MakeRoomForCaption(window);
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -95,7 +102,7 @@ bool ShowContextHelp(const char* helpFile, DWORD contextId, int contextType, int
 void ShowAboutBox() {
     const win::Unique<HHOOK, ::UnhookWindowsHookEx> fitting(
         SetWindowsHookExA(WH_CBT, FitBoxToCaption, nullptr, GetCurrentThreadId()));
-    MessageBoxA(App().m_hMainWnd, kAboutText, (std::string("About ") + kMainCaption).c_str(), MB_OK);
+    MessageBoxA(App().m_hMainWnd, kAboutText, AboutCaption().c_str(), MB_OK);
 }
 
 }  // namespace shell

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
@@ -7,6 +8,7 @@
 #include "shell/app/Dialogs.h"
 #include "shell/app/MessageLoop.h"
 #include "shell/app/Preferences.h"
+#include "shell/behavior/BehaviorPalette.h"
 #include "shell/window/Help.h"
 #include "shell/window/ShowPalettes.h"
 #include "tests/shell/ProbePlugin.h"
@@ -356,6 +358,39 @@ TEST_F(MainWindow, TheAboutBoxShowsItsWholeCaption) {
     }
     EXPECT_GT(g_aboutCaption.needed, 0);
     EXPECT_LT(g_aboutCaption.needed, g_aboutCaption.room);
+}
+
+HWND g_paletteToActivate = nullptr;
+std::atomic<bool> g_paletteActivated = false;
+
+// A palette that is activated while the about box shows keeps its size and the places of its controls.
+TEST_F(MainWindow, TheAboutBoxLeavesAPaletteActivatedMeanwhileAsItWas) {
+    // The Behavior palette's caption names the selected object, however long its name is.
+    Select({Add("An object whose name is longer than the Behavior palette is wide, as a name may be")});
+    Command(ID_PALETTE_BEHAVIOR);
+    const HWND palette = g_paletteToActivate = App().m_pBehavior->m_hWnd;
+    ASSERT_NE(palette, nullptr);
+    const auto placeOfFirstControl = [&] {
+        RECT rect = test::ScreenRect(GetWindow(palette, GW_CHILD));
+        MapWindowPoints(nullptr, palette, reinterpret_cast<POINT*>(&rect), 2);
+        return BoxOf(rect);
+    };
+    const Box paletteBefore = BoxOf(test::ScreenRect(palette));
+    const Box controlBefore = placeOfFirstControl();
+    g_paletteActivated = false;
+    {
+        const test::ExpectedBox about(
+            IDOK, [](HWND) { EXPECT_TRUE(test::WaitUntil([] { return g_paletteActivated.load(); })); });
+        // Runs in the box's own message loop.
+        SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR timer, DWORD) {
+            KillTimer(nullptr, timer);
+            SetActiveWindow(g_paletteToActivate);
+            g_paletteActivated = true;
+        });
+        Command(ID_SHELL_ABOUT);
+    }
+    EXPECT_EQ(BoxOf(test::ScreenRect(palette)), paletteBefore);
+    EXPECT_EQ(placeOfFirstControl(), controlBefore);
 }
 
 }  // namespace
