@@ -125,8 +125,10 @@ bool CQueryManager::SerializeQueries(const char* /*applicationName*/, CArchive& 
         if (namesake == query) {
             AddQuery(*query);
         } else {
-            notLoaded += "\n\n\"" + query->name + "\" was not loaded: it has the name of the query \"" +
-                         namesake->name + "\", since names that differ only in case are the same name.";
+            const bool sameCase = namesake->name == query->name;
+            notLoaded +=
+                "\n\n\"" + query->name + "\" was not loaded: it has the name of the query \"" + namesake->name +
+                (sameCase ? "\" read before it." : "\", since names that differ only in case are the same name.");
         }
     }
     if (!notLoaded.empty()) queries::ShowError("Not every query that was read has been loaded." + notLoaded);

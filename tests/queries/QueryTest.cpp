@@ -121,7 +121,8 @@ TEST_F(Queries, OfTwoQueriesWhoseNamesDifferInCaseTheSecondIsNamedAsNotLoaded) {
     CArchive storing(&file, CArchive::store);
     const QueryDefinition queries[] = {{"Menus", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Menu'"},
                                        {"MENUS", schema::kLibraryFamily, schema::kSceneClass, "true"},
-                                       {"Intro", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Intro'"}};
+                                       {"Intro", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Intro'"},
+                                       {"Intro", schema::kLibraryFamily, schema::kSceneClass, "true"}};
     storing << static_cast<uint32_t>(std::size(queries));
     for (const QueryDefinition& query : queries) {
         for (const std::string* text : {&query.name, &query.familyName, &query.className, &query.condition}) {
@@ -134,7 +135,13 @@ TEST_F(Queries, OfTwoQueriesWhoseNamesDifferInCaseTheSecondIsNamedAsNotLoaded) {
 
     const test::ExpectedBox report;
     EXPECT_TRUE(Load(bytes));
-    EXPECT_NE(report.Text().find("\"MENUS\" was not loaded"), std::string::npos) << report.Text();
+    EXPECT_NE(report.Text().find("\"MENUS\" was not loaded: it has the name of the query \"Menus\", since names that "
+                                 "differ only in case are the same name."),
+              std::string::npos)
+        << report.Text();
+    EXPECT_NE(report.Text().find("\"Intro\" was not loaded: it has the name of the query \"Intro\" read before it."),
+              std::string::npos)
+        << report.Text();
     EXPECT_EQ(m_manager.GetQueryCount(), 2);
     EXPECT_EQ(ResultsOf(m_manager.GetQueryIDOf("Menus")), test::Texts{"Menu"});
     EXPECT_EQ(ResultsOf(m_manager.GetQueryIDOf("Intro")), test::Texts{"Intro"});
