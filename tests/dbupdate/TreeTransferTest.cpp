@@ -8,7 +8,9 @@
 #include "editor/foundation/shared/MediaFiles.h"
 #include "platform/win/Files.h"
 #include "tests/dbupdate/UpdateFixture.h"
+#include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 #include "tests/support/Wait.h"
 
 using test::Property;
@@ -192,6 +194,30 @@ TEST_F(TreeTransfer, DraggedFilesGetSafeUnusedNamesAndGoWithTheNextDrag) {
     ASSERT_EQ(names, (Texts{"A_B.bmp", "A_B_1.bmp", ".._up.bmp", "_CON.bmp"}));
     files.DeleteTempFiles();
     EXPECT_FALSE(win::IsFile(paths.front()));
+}
+
+TEST_F(TreeTransfer, DraggedFilesGoIntoNoOtherFolderWhenNeitherOfTheirsCanBeUsed) {
+    // A file where the library's folder for them would be, and a temporary folder that has no usable path.
+    const std::string own = win::JoinPath(win::FolderOf(win::ModulePath(::GetModuleHandleA("ZTKV7EDT.dll"))), "tmp");
+    win::RemoveFolder(own);
+    ASSERT_TRUE(win::WriteWholeFile(own, ""));
+    const win::ScopeExit removeFile([&] { ::DeleteFileA(own.c_str()); });
+    const test::ScopedTemporaryFolder unusable(test::WideTempPath(test::kForeignName));
+    ASSERT_EQ(win::TemporaryFolder(), "");
+    const std::string current = test::TempPath("current");
+    ASSERT_TRUE(win::MakeFolders(current) && ::SetCurrentDirectoryA(current.c_str()));
+    const win::ScopeExit leave([] { ::SetCurrentDirectoryA(win::ProgramFolder().c_str()); });
+
+    const auto picture = AddMedia(schema::kImageClass, "a.bmp", "Picture");
+    picture->GetPropertyInfo(picture->GetCls()->FindSuitableName())->SetValueAsString("Picture");
+    DraggedFiles files;
+    {
+        const test::ExpectedBox refusal;
+        files.WriteDraggedMMFiles({picture});
+        EXPECT_NE(refusal.Text().find("Varo cannot use the temporary folder"), std::string::npos) << refusal.Text();
+    }
+    EXPECT_TRUE(files.IsEmpty());
+    EXPECT_EQ(win::ListFiles(current, "*"), Texts{});
 }
 
 TEST_F(TreeTransfer, EachKindOfDragHasItsOwnBadgeOnATransparentCursor) {

@@ -55,6 +55,12 @@ void DraggedFiles::WriteDraggedMMFiles(const std::vector<ODBBaseClassPtr>& objec
     const auto instances = InstancesWithContent(objects);
     if (instances.empty()) return;
     const std::string folder = ChooseFolder();
+    // Without a folder the files would land in the current one.
+    if (folder.empty()) {
+        HLI_SetErrorInfo(ErrorInfo(win::TemporaryFolderProblem()));
+        ShowDatabaseError(instances.front());
+        return;
+    }
     for (const SmartRef<DataInstance>& instance : instances) {
         const std::string path = UnusedPath(folder, FileNameFor(*instance));
         if (Reported(instance->GetMMContentToFile(path.c_str()), instance)) m_paths.push_back(path);

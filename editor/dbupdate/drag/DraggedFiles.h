@@ -13,7 +13,8 @@ public:
     ~DraggedFiles() { DeleteTempFiles(); }
 
     // Takes instances and collections of references, and passes over what has no content. A file that cannot be
-    // written is reported. The folder is "tmp" beside the library, or the user's when that one cannot be written.
+    // written is reported. The folder is "tmp" beside the library, or the user's when that one cannot be written;
+    // with neither, none is written and that is reported.
     void WriteDraggedMMFiles(const std::vector<ODBBaseClassPtr>& objects);
     void DeleteTempFiles();
 
