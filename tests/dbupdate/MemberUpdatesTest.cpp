@@ -4,6 +4,7 @@
 #include "platform/playercore/DefaultProperties.h"
 #include "tests/dbupdate/UpdateFixture.h"
 #include "tests/support/Controls.h"
+#include "tests/support/Desktop.h"
 
 using test::Property;
 using test::Texts;
@@ -72,13 +73,18 @@ TEST_F(MemberUpdates, AReferencePropertyIsAddedOrRetargeted) {
     EXPECT_EQ(length->GetClassData(), m_book);
 }
 
-TEST_F(MemberUpdates, PropertyFoldersPairByPositionAndReportANameThatExists) {
+TEST_F(MemberUpdates, PropertyFoldersPairByPositionAndReportANameThatExistsOverTheActiveWindow) {
     const auto rating = test::AddProperty(m_film, Property("Rating", "Integer"));
-    const Question question;
-    const test::ExpectedBox exists;
-    EXPECT_FALSE(CopyPropertyInfo(Folder(m_book, {Find(m_book, "Name"), Find(m_book, "Blurb"), Find(m_book, "Pages")}),
-                                  Folder(m_film, {Find(m_film, "Length"), rating})));
-    EXPECT_EQ(exists.Text(), "AddProperty Failed : Name already exists.");
+    test::Activate(m_frame->m_hWnd);
+    {
+        const Question question;
+        const test::ExpectedBox exists;
+        EXPECT_FALSE(
+            CopyPropertyInfo(Folder(m_book, {Find(m_book, "Name"), Find(m_book, "Blurb"), Find(m_book, "Pages")}),
+                             Folder(m_film, {Find(m_film, "Length"), rating})));
+        EXPECT_EQ(exists.Text(), "AddProperty Failed : Name already exists.");
+    }
+    EXPECT_EQ(::GetActiveWindow(), m_frame->m_hWnd) << "the next key goes to the window that was active";
     EXPECT_EQ(PropertiesOf(m_film), (Texts{"Name", "Length", "Blurb"}));
     EXPECT_EQ(rating->GetType(), DbType::String);
 }

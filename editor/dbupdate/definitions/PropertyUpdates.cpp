@@ -10,6 +10,7 @@
 #include "editor/foundation/app/EditorState.h"
 #include "editor/foundation/shared/ObjectChecks.h"
 #include "editor/foundation/views/BaseTree.h"
+#include "platform/win/MessageBoxes.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ ReplaceOutcome ReplaceInStep(const ObjectList& sources, const ObjectList& target
 bool Report(const ReplaceOutcome& outcome) {
     if (outcome.result == ReplaceResult::Failed) ShowDatabaseError(outcome.refused);
     if (outcome.result == ReplaceResult::NameExists) {
-        ::MessageBox(nullptr, FormatText(IDS_PROPERTY_EXISTS, NameOf(outcome.refused)), LoadText(IDS_VARO_CAPTION),
-                     MB_OK | MB_TASKMODAL);
+        win::TaskModalMessageBox(FormatText(IDS_PROPERTY_EXISTS, NameOf(outcome.refused)), LoadText(IDS_VARO_CAPTION),
+                                 MB_OK);
     }
     return outcome.result == ReplaceResult::Done;
 }
