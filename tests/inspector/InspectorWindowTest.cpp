@@ -1,4 +1,6 @@
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "editor/classbrowser/properties/ClsPropTree.h"
 #include "editor/dbupdate/instances/ExternalEditing.h"
@@ -10,11 +12,35 @@
 #include "platform/win/Files.h"
 #include "tests/engine/TestStage.h"
 #include "tests/inspector/ValueEditorFixture.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Menus.h"
 
 using test::Property;
 
 namespace {
+
+// The window in front belongs to another thread, as another program's would: coming back from it, Varo hears
+// WM_ACTIVATEAPP.
+class OtherProgramWindow {
+public:
+    OtherProgramWindow() {
+        m_thread = std::jthread([this] {
+            const win::UniqueWindow window(::CreateWindowExA(0, "STATIC", "Other program",
+                                                             WS_POPUP | WS_CAPTION | WS_VISIBLE, 400, 300, 200, 100,
+                                                             nullptr, nullptr, nullptr, nullptr));
+            test::Activate(window.Get());
+            m_threadId = ::GetCurrentThreadId();
+            MSG message;
+            while (::GetMessageA(&message, nullptr, 0, 0) > 0) ::DispatchMessageA(&message);
+        });
+        if (!test::WaitUntil([this] { return m_threadId != 0; })) test::Abort("The other program's window is not up");
+    }
+    ~OtherProgramWindow() { ::PostThreadMessageA(m_threadId, WM_QUIT, 0, 0); }
+
+private:
+    std::atomic<DWORD> m_threadId = 0;
+    std::jthread m_thread;
+};
 
 class InspectorWindow : public ValueEditorTest {
 protected:
@@ -211,6 +237,29 @@ TEST_F(InspectorWindow, TakesAnOutsideEditBackEvenIfItClosesAtOnce) {
     Settle();
     ASSERT_TRUE(image->GetMMContentToFile(test::TempPath("stored.bmp").c_str()));
     EXPECT_EQ(test::FileContent(test::TempPath("stored.bmp")), blue);
+}
+
+// The question comes while Windows activates the window, and the box without owner disables every window of Varo.
+TEST_F(InspectorWindow, TheWindowThatVaroComesBackToIsActiveAfterTheQuestionAboutAnOutsideEdit) {
+    const auto image =
+        AddMedia(schema::kImageClass, "a.bmp", test::FileContent(test::WriteBitmap("r.bmp", test::kRed)));
+    VAROObjW& frame = Inspect(image);
+    const std::string path = WriteMMContentToCache(image);
+    const win::UniqueWindow other(::CreateWindowExA(0, "STATIC", "Another window of Varo",
+                                                    WS_POPUP | WS_CAPTION | WS_VISIBLE, 500, 400, 200, 100, nullptr,
+                                                    nullptr, nullptr, nullptr));
+    int round = 0;
+    for (const HWND comingBackTo : {frame.m_hWnd, other.Get()}) {
+        ASSERT_TRUE(win::WriteWholeFile(path, std::to_string(++round)));
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::hours(round));
+        {
+            const OtherProgramWindow inFront;
+            const test::ExpectedBox keepIt(IDNO);
+            ::SetForegroundWindow(comingBackTo);
+        }
+        Settle();
+        EXPECT_EQ(::GetActiveWindow(), comingBackTo) << round;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/playercore/DefaultProperties.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/win/Files.h"
+#include "platform/win/MessageBoxes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
@@ -54,8 +55,8 @@ bool IsRecorded(const std::string& path) {
 }
 
 bool IsReimportWanted(const CString& path) {
-    return ::MessageBox(nullptr, FormatText(IDS_CONFIRM_REIMPORT_FILE, path), LoadText(IDR_APPLICATION_MANAGER),
-                        MB_YESNO | MB_TASKMODAL) != IDNO;
+    return win::TaskModalMessageBox(FormatText(IDS_CONFIRM_REIMPORT_FILE, path), LoadText(IDR_APPLICATION_MANAGER),
+                                    MB_YESNO) != IDNO;
 }
 
 bool Reimport(const EditedFileEntry& entry) {
