@@ -145,26 +145,30 @@ TEST(CraftedPicture, BitmapIsReadByItsOwnColourMasks) {
     }
 }
 
-TEST(CraftedPicture, WithRunsIsReadWhenWholeAndRefusedWhenDamaged) {
+TEST(CraftedPicture, WithRunsIsReadWhenWhole) {
     for (const DWORD compression : {BI_RLE8, BI_RLE4}) {
         const std::string runs = compression == BI_RLE8 ? test::kWholeRle8 : test::kWholeRle4;
         CWinBmp bitmap;
         ASSERT_TRUE(Decode(test::RunLengthFile(compression, runs) + std::string(37, '\xAB'), bitmap)) << compression;
         EXPECT_EQ(PixelsOf(bitmap), test::kRunsPicture) << compression;
     }
+}
+
+TEST(CraftedPicture, ThatIsDamagedOrCutIsRefused) {
     for (const auto& [damage, file] : test::DamagedPictures()) {
         CWinBmp bitmap;
         EXPECT_FALSE(Decode(file, bitmap)) << damage;
     }
 }
 
-// The sample bitmap written by the system's encoder, which uses the standard's own Huffman tables.
-std::string SystemJpegOfSample() {
+// The sample bitmap written by the system's encoder in the container's format. The JPEG encoder uses the standard's
+// own Huffman tables.
+std::string SystemEncodedSample(const GUID& container, const char* name) {
     CWinBmp bitmap;
     EXPECT_TRUE(Decode(Load("quadrants.bmp"), bitmap));
     const BITMAPINFOHEADER& header = bitmap.GetBMI()->bmiHeader;
     const auto* bits = reinterpret_cast<const BYTE*>(&header + 1);
-    const std::string path = test::TempPath("standard.jpg");
+    const std::string path = test::TempPath(name);
     const bool initialised = SUCCEEDED(::CoInitialize(nullptr));
     {
         win::ComPtr<IWICImagingFactory> factory;
@@ -180,7 +184,7 @@ std::string SystemJpegOfSample() {
                                                       const_cast<BYTE*>(bits), source.Put())) &&
             SUCCEEDED(factory->CreateStream(stream.Put())) &&
             SUCCEEDED(stream->InitializeFromFilename(win::ToWide(path).c_str(), GENERIC_WRITE)) &&
-            SUCCEEDED(factory->CreateEncoder(GUID_ContainerFormatJpeg, nullptr, encoder.Put())) &&
+            SUCCEEDED(factory->CreateEncoder(container, nullptr, encoder.Put())) &&
             SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
             SUCCEEDED(encoder->CreateNewFrame(frame.Put(), nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
             SUCCEEDED(frame->WriteSource(source.Get(), nullptr)) && SUCCEEDED(frame->Commit()) &&
@@ -191,7 +195,7 @@ std::string SystemJpegOfSample() {
 }
 
 TEST(CraftedPicture, JpegWithoutHuffmanTablesIsReadByTheStandardOnesWhenWholeAndRefusedWhenCut) {
-    const std::string whole = SystemJpegOfSample();
+    const std::string whole = SystemEncodedSample(GUID_ContainerFormatJpeg, "standard.jpg");
     const std::string withoutTables = test::WithoutSegments(whole, '\xC4');
     ASSERT_LT(withoutTables.size(), whole.size());
     CWinBmp withTablesBitmap, withoutTablesBitmap;
@@ -203,6 +207,28 @@ TEST(CraftedPicture, JpegWithoutHuffmanTablesIsReadByTheStandardOnesWhenWholeAnd
     const std::string cut = withoutTables.substr(0, (scan + withoutTables.size()) / 2) + "\xFF\xD9"s;
     CWinBmp cutBitmap;
     EXPECT_FALSE(Decode(cut, cutBitmap));
+}
+
+TEST(CraftedPicture, TiffIsReadByItsStripsOrTiles) {
+    const struct {
+        const char* layout;
+        std::string file;
+    } cases[] = {
+        {"one strip", test::tiff::Striped(16, 1)},
+        {"strips of four rows", test::tiff::Striped(4, 4)},
+        {"strips of five rows, the last one short", test::tiff::Striped(5, 4)},
+        {"tiles", test::tiff::Tiled(2)},
+    };
+    for (const auto& c : cases) {
+        CWinBmp bitmap;
+        ASSERT_TRUE(Decode(c.file, bitmap)) << c.layout;
+        EXPECT_EQ(PixelsOf(bitmap), test::tiff::kPicture) << c.layout;
+    }
+    // Only the size is compared: under Wine the encoder stores the blue, green and red bytes of its source as they
+    // come, in a file that says red, green and blue.
+    CWinBmp encoded;
+    ASSERT_TRUE(Decode(SystemEncodedSample(GUID_ContainerFormatTiff, "encoded.tif"), encoded));
+    EXPECT_EQ(std::pair(encoded.GetWidth(), encoded.GetHeight()), std::pair(70, 32));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -111,6 +112,113 @@ inline std::string Repeated(const std::string& part, int times) {
     return whole;
 }
 
+namespace tiff {
+
+constexpr WORD kImageWidth = 256, kImageLength = 257, kBitsPerSample = 258, kCompression = 259,
+               kPhotometricInterpretation = 262, kStripOffsets = 273, kSamplesPerPixel = 277, kRowsPerStrip = 278,
+               kStripByteCounts = 279, kTileWidth = 322, kTileLength = 323, kTileOffsets = 324, kTileByteCounts = 325;
+constexpr WORD kShort = 3, kLong = 4;
+constexpr DWORD kUncompressed = 1, kRgb = 2;
+
+struct Field {
+    WORD tag;
+    WORD type;
+    std::vector<DWORD> values;
+    // Its values count from the start of the pixels.
+    bool inPixels = false;
+};
+
+// A little-endian file: its directory first, then the values that do not fit in it, then the pixels.
+inline std::string File(const std::vector<Field>& fields, const std::string& pixels) {
+    constexpr DWORD kDirectoryAt = 8, kEntrySize = 12, kInlineSize = 4;
+    const auto valuesSize = [](const Field& field) { return (field.type == kShort ? 2 : 4) * field.values.size(); };
+    const auto outsideAt = static_cast<DWORD>(kDirectoryAt + 2 + kEntrySize * fields.size() + 4);
+    DWORD pixelsAt = outsideAt;
+    for (const Field& field : fields) pixelsAt += valuesSize(field) > kInlineSize ? valuesSize(field) : 0;
+
+    std::string directory = "II*\0"s + BytesOf(kDirectoryAt) + BytesOf(static_cast<WORD>(fields.size()));
+    std::string outside;
+    for (const Field& field : fields) {
+        std::string values;
+        for (DWORD value : field.values) {
+            value += field.inPixels ? pixelsAt : 0;
+            values += field.type == kShort ? BytesOf(static_cast<WORD>(value)) : BytesOf(value);
+        }
+        directory += BytesOf(field.tag) + BytesOf(field.type) + BytesOf(static_cast<DWORD>(field.values.size()));
+        if (values.size() <= kInlineSize) {
+            directory += values + std::string(kInlineSize - values.size(), '\0');
+        } else {
+            directory += BytesOf(static_cast<DWORD>(outsideAt + outside.size()));
+            outside += values;
+        }
+    }
+    return directory + Dwords({0}) + outside + pixels;
+}
+
+// Uncompressed, 32 by 16: red on the left and blue on the right.
+constexpr DWORD kWidth = 32, kHeight = 16, kHalf = kWidth / 2;
+inline std::string Rgb(COLORREF colour, DWORD pixels) {
+    return Repeated({static_cast<char>(GetRValue(colour)), static_cast<char>(GetGValue(colour)),
+                     static_cast<char>(GetBValue(colour))},
+                    static_cast<int>(pixels));
+}
+inline const std::vector<COLORREF> kPicture = [] {
+    std::vector<COLORREF> pixels;
+    for (DWORD y = 0; y < kHeight; ++y) {
+        pixels.insert(pixels.end(), kHalf, RGB(255, 0, 0));
+        pixels.insert(pixels.end(), kHalf, RGB(0, 0, 255));
+    }
+    return pixels;
+}();
+
+inline std::vector<Field> Fields(std::vector<Field> layout) {
+    std::vector<Field> fields = {{kImageWidth, kShort, {kWidth}},
+                                 {kImageLength, kShort, {kHeight}},
+                                 {kBitsPerSample, kShort, {8, 8, 8}},
+                                 {kCompression, kShort, {kUncompressed}},
+                                 {kPhotometricInterpretation, kShort, {kRgb}},
+                                 {kSamplesPerPixel, kShort, {3}}};
+    fields.insert(fields.end(), layout.begin(), layout.end());
+    std::ranges::stable_sort(fields, {}, &Field::tag);
+    return fields;
+}
+
+// Strips of `rows` rows each, of which the first `listed` are named; the last one named claims `beyond` bytes more
+// than the file has.
+inline std::string Striped(DWORD rows, DWORD listed, DWORD beyond = 0) {
+    const DWORD stripSize = rows * kWidth * 3;
+    std::vector<DWORD> offsets, sizes;
+    for (DWORD strip = 0; strip < listed; ++strip) {
+        offsets.push_back(strip * stripSize);
+        sizes.push_back(stripSize);
+    }
+    const std::string pixels = Repeated(Rgb(RGB(255, 0, 0), kHalf) + Rgb(RGB(0, 0, 255), kHalf), kHeight);
+    sizes.back() += static_cast<DWORD>(pixels.size() - offsets.back() - sizes.back()) + beyond;
+    return File(Fields({{kStripOffsets, kLong, offsets, /*inPixels=*/true},
+                        {kRowsPerStrip, kShort, {rows}},
+                        {kStripByteCounts, kLong, sizes}}),
+                pixels);
+}
+
+// Tiles of 16 by 16, of which the first `listed` are named; the last one named claims `beyond` bytes more than the
+// file has.
+inline std::string Tiled(DWORD listed, DWORD beyond = 0) {
+    const DWORD tileSize = kHalf * kHeight * 3;
+    std::vector<DWORD> offsets, sizes;
+    for (DWORD tile = 0; tile < listed; ++tile) {
+        offsets.push_back(tile * tileSize);
+        sizes.push_back(tileSize);
+    }
+    sizes.back() += beyond;
+    return File(Fields({{kTileWidth, kShort, {kHalf}},
+                        {kTileLength, kShort, {kHeight}},
+                        {kTileOffsets, kLong, offsets, /*inPixels=*/true},
+                        {kTileByteCounts, kLong, sizes}}),
+                Rgb(RGB(255, 0, 0), kHalf * kHeight) + Rgb(RGB(0, 0, 255), kHalf * kHeight));
+}
+
+}  // namespace tiff
+
 inline std::vector<DamagedPicture> DamagedPictures() {
     return {
         {"RLE8 run beyond the row", RunLengthFile(BI_RLE8, "\5\3\0\0"s + "\0\4\1\1\2\2"s + "\0\1"s)},
@@ -125,6 +233,11 @@ inline std::vector<DamagedPicture> DamagedPictures() {
         {"JPEG scan of codes that no table holds", JpegWithScan(Repeated("\xFF\0"s, 20))},
         {"JPEG without Huffman tables, scan that ends early", WithoutSegments(JpegWithScan(""), '\xC4')},
         {"JPEG arithmetic-coded scan that ends early", ArithmeticJpegWithScan("")},
+        {"TIFF with fewer strips than its height needs", tiff::Striped(4, 2)},
+        {"TIFF strip that ends beyond the data", tiff::Striped(16, 1, 1000)},
+        {"TIFF cut in its last strip", tiff::Striped(4, 4).substr(0, tiff::Striped(4, 4).size() - 200)},
+        {"TIFF with fewer tiles than its width needs", tiff::Tiled(1)},
+        {"TIFF tile that ends beyond the data", tiff::Tiled(2, 1000)},
     };
 }
 
