@@ -57,7 +57,8 @@ class TiffDirectory {
 public:
     explicit TiffDirectory(Data data) : m_numbers(data) {}
 
-    void Read() {
+    // False when a field that is read here is given twice, which no valid file does. The codec would take the first.
+    bool Read() {
         constexpr uint16_t kTags[] = {kImageWidth,   kImageLength,     kStripOffsets,        kSamplesPerPixel,
                                       kRowsPerStrip, kStripByteCounts, kPlanarConfiguration, kTileWidth,
                                       kTileLength,   kTileOffsets,     kTileByteCounts};
@@ -72,8 +73,9 @@ public:
             const uint64_t size = uint64_t{count} * ValueSize(type);
             const uint64_t valuesAt =
                 size <= kInlineValuesSize ? entry + kValueAt : m_numbers.Number(entry + kValueAt, 4);
-            m_fields.insert_or_assign(tag, Field{type, count, valuesAt});
+            if (!m_fields.try_emplace(tag, Field{type, count, valuesAt}).second) return false;
         }
+        return true;
     }
 
     bool Has(uint16_t tag) const { return m_fields.contains(tag); }
@@ -142,7 +144,7 @@ bool PartsAreWhole(const TiffDirectory& directory, uint64_t width, uint64_t heig
 
 bool IsReadable(Data data) {
     TiffDirectory directory(data);
-    directory.Read();
+    if (!directory.Read()) return false;
     const int64_t width = directory.ValueOr(kImageWidth, 0);
     const int64_t height = directory.ValueOr(kImageLength, 0);
     return width > 0 && height > 0 && width <= CWinBmp::kMostPixels && height <= CWinBmp::kMostPixels &&

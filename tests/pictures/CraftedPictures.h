@@ -171,21 +171,22 @@ inline const std::vector<COLORREF> kPicture = [] {
     return pixels;
 }();
 
+// In the order of their tags; a field of `layout` comes before a common one with the same tag.
 inline std::vector<Field> Fields(std::vector<Field> layout) {
-    std::vector<Field> fields = {{kImageWidth, kShort, {kWidth}},
+    std::vector<Field> fields = std::move(layout);
+    fields.insert(fields.end(), {{kImageWidth, kShort, {kWidth}},
                                  {kImageLength, kShort, {kHeight}},
                                  {kBitsPerSample, kShort, {8, 8, 8}},
                                  {kCompression, kShort, {kUncompressed}},
                                  {kPhotometricInterpretation, kShort, {kRgb}},
-                                 {kSamplesPerPixel, kShort, {3}}};
-    fields.insert(fields.end(), layout.begin(), layout.end());
+                                 {kSamplesPerPixel, kShort, {3}}});
     std::ranges::stable_sort(fields, {}, &Field::tag);
     return fields;
 }
 
 // Strips of `rows` rows each, of which the first `listed` are named; the last one named claims `beyond` bytes more
 // than the file has.
-inline std::string Striped(DWORD rows, DWORD listed, DWORD beyond = 0) {
+inline std::string Striped(DWORD rows, DWORD listed, DWORD beyond = 0, std::vector<Field> more = {}) {
     const DWORD stripSize = rows * kWidth * 3;
     std::vector<DWORD> offsets, sizes;
     for (DWORD strip = 0; strip < listed; ++strip) {
@@ -194,10 +195,10 @@ inline std::string Striped(DWORD rows, DWORD listed, DWORD beyond = 0) {
     }
     const std::string pixels = Repeated(Rgb(RGB(255, 0, 0), kHalf) + Rgb(RGB(0, 0, 255), kHalf), kHeight);
     sizes.back() += static_cast<DWORD>(pixels.size() - offsets.back() - sizes.back()) + beyond;
-    return File(Fields({{kStripOffsets, kLong, offsets, /*inPixels=*/true},
-                        {kRowsPerStrip, kShort, {rows}},
-                        {kStripByteCounts, kLong, sizes}}),
-                pixels);
+    more.insert(more.end(), {{kStripOffsets, kLong, offsets, /*inPixels=*/true},
+                             {kRowsPerStrip, kShort, {rows}},
+                             {kStripByteCounts, kLong, sizes}});
+    return File(Fields(std::move(more)), pixels);
 }
 
 // Tiles of 16 by 16, of which the first `listed` are named; the last one named claims `beyond` bytes more than the
@@ -238,6 +239,8 @@ inline std::vector<DamagedPicture> DamagedPictures() {
         {"TIFF cut in its last strip", tiff::Striped(4, 4).substr(0, tiff::Striped(4, 4).size() - 200)},
         {"TIFF with fewer tiles than its width needs", tiff::Tiled(1)},
         {"TIFF tile that ends beyond the data", tiff::Tiled(2, 1000)},
+        {"TIFF whose height is given twice, the taller first",
+         tiff::Striped(16, 1, 0, {{tiff::kImageLength, tiff::kShort, {1000}}})},
     };
 }
 
