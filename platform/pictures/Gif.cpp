@@ -1,5 +1,7 @@
 // GIF pictures are read through the system codec, after their own structure is checked: the codec reads every image
 // of the file when it opens it, at the sizes that the file claims.
+#include <optional>
+
 #include "platform/pictures/Decoders.h"
 
 namespace pictures {
@@ -27,13 +29,16 @@ size_t ColourTableSize(uint8_t flags) {
     return flags & kHasColourTable ? kColourSize << ((flags & kTableSizeBits) + 1) : 0;
 }
 
-size_t SkipSubBlocks(Data data, size_t at) {
+// Where the blocks' terminator ends; empty when the data ends before it.
+std::optional<size_t> SkipSubBlocks(Data data, size_t at) {
     while (at < data.size() && data[at] != 0) at += 1 + data[at];
+    if (at >= data.size()) return std::nullopt;
     return at + 1;
 }
 
-// Every image must be of a possible size, and the first must have a colour table: the codec reads through a null one
-// for a picture that has neither a global nor a local table.
+// Every image must be of a possible size and its data must end within the file, and the first must have a colour
+// table: the codec reads through a null one for a picture that has neither a global nor a local table. A file may end
+// without its trailer, or in an extension after an image.
 bool IsReadable(Data data) {
     if (data.size() < kFirstBlockAt || !IsPossibleSize(data, kScreenWidthAt)) return false;
     const bool globalTable = data[kScreenFlagsAt] & kHasColourTable;
@@ -41,14 +46,19 @@ bool IsReadable(Data data) {
     bool sawImage = false;
     for (size_t at = kFirstBlockAt + ColourTableSize(data[kScreenFlagsAt]); at < data.size();) {
         if (data[at] == kExtensionIntroducer) {
-            at = SkipSubBlocks(data, at + 2);
+            const std::optional<size_t> next = SkipSubBlocks(data, at + 2);
+            if (!next) break;
+            at = *next;
         } else if (data[at] == kImageSeparator && at + kImageDescriptorSize <= data.size()) {
             if (!IsPossibleSize(data, at + kImageWidthAt)) return false;
             const uint8_t flags = data[at + kImageFlagsAt];
             if (!sawImage) firstHasTable = globalTable || (flags & kHasColourTable);
             sawImage = true;
             const size_t codeSizeByte = 1;
-            at = SkipSubBlocks(data, at + kImageDescriptorSize + ColourTableSize(flags) + codeSizeByte);
+            const std::optional<size_t> next =
+                SkipSubBlocks(data, at + kImageDescriptorSize + ColourTableSize(flags) + codeSizeByte);
+            if (!next) return false;
+            at = *next;
         } else {
             break;
         }

@@ -154,6 +154,12 @@ TEST(CraftedPicture, WithRunsIsReadWhenWhole) {
     }
 }
 
+TEST(CraftedPicture, GifThatEndsWithoutItsTrailerIsRead) {
+    CWinBmp bitmap;
+    ASSERT_TRUE(Decode(test::Cut(Load("transparent.gif"), 1), bitmap));
+    EXPECT_EQ(std::pair(bitmap.GetWidth(), bitmap.GetHeight()), std::pair(70, 32));
+}
+
 TEST(CraftedPicture, ThatIsDamagedOrCutIsRefused) {
     for (const auto& [damage, file] : test::DamagedPictures()) {
         CWinBmp bitmap;

@@ -112,6 +112,11 @@ inline std::string Repeated(const std::string& part, int times) {
     return whole;
 }
 
+// Without its last bytes.
+inline std::string Cut(const std::string& data, size_t bytes) {
+    return data.substr(0, data.size() - bytes);
+}
+
 namespace tiff {
 
 constexpr WORD kImageWidth = 256, kImageLength = 257, kBitsPerSample = 258, kCompression = 259,
@@ -234,9 +239,11 @@ inline std::vector<DamagedPicture> DamagedPictures() {
         {"JPEG scan of codes that no table holds", JpegWithScan(Repeated("\xFF\0"s, 20))},
         {"JPEG without Huffman tables, scan that ends early", WithoutSegments(JpegWithScan(""), '\xC4')},
         {"JPEG arithmetic-coded scan that ends early", ArithmeticJpegWithScan("")},
+        {"GIF cut before the end of its image data",
+         Cut(FileContent(SourcePath("tests/pictures/data/transparent.gif")), 2)},
         {"TIFF with fewer strips than its height needs", tiff::Striped(4, 2)},
         {"TIFF strip that ends beyond the data", tiff::Striped(16, 1, 1000)},
-        {"TIFF cut in its last strip", tiff::Striped(4, 4).substr(0, tiff::Striped(4, 4).size() - 200)},
+        {"TIFF cut in its last strip", Cut(tiff::Striped(4, 4), 200)},
         {"TIFF with fewer tiles than its width needs", tiff::Tiled(1)},
         {"TIFF tile that ends beyond the data", tiff::Tiled(2, 1000)},
         {"TIFF whose height is given twice, the taller first",
