@@ -144,11 +144,12 @@ bool ReadLayout(Data file, Layout& layout) {
                          colourSize, layout))
             return false;
     }
-    // The pixels start where the file header says, but never before the end of the colour table.
-    const size_t headEnd = sizeof fileHeader + tableAt + layout.colours.size() * colourSize;
-    const size_t pixelsAt = std::max<size_t>(fileHeader.bfOffBits, headEnd);
+    // The pixels start where the file header says, but never before the end of the colour table. A header size near
+    // 4 GB would wrap a 32-bit sum.
+    const uint64_t headEnd = uint64_t{sizeof fileHeader} + tableAt + uint64_t{layout.colours.size()} * colourSize;
+    const uint64_t pixelsAt = std::max<uint64_t>(fileHeader.bfOffBits, headEnd);
     if (pixelsAt > file.size()) return false;
-    layout.pixels = file.subspan(pixelsAt);
+    layout.pixels = file.subspan(static_cast<size_t>(pixelsAt));
     if (!runs || layout.imageSize == 0) return true;
     if (layout.imageSize > layout.pixels.size()) return false;
     layout.pixels = layout.pixels.first(layout.imageSize);

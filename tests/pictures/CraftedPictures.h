@@ -38,6 +38,11 @@ inline std::string InfoHeader(LONG width, LONG height, WORD bits, DWORD compress
         BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, bits, compression, imageSize, 0, 0, colours, 0});
 }
 
+// The header with another size in its first field.
+inline std::string HeaderSized(std::string header, DWORD size) {
+    return header.replace(0, sizeof size, BytesOf(size));
+}
+
 // Four by two: red then green above, blue then white below, from indices 1 to 4 of this table.
 inline std::string RunsColourTable() {
     return Dwords({0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
@@ -235,6 +240,8 @@ inline std::vector<DamagedPicture> DamagedPictures() {
         {"RLE8 runs shorter than the header says", RunLengthFile(BI_RLE8, kWholeRle8, 200)},
         {"RLE4 run beyond the row", RunLengthFile(BI_RLE4, "\5\x33\0\0"s + "\0\4\x11\x22"s + "\0\1"s)},
         {"RLE4 runs that end in an absolute run", RunLengthFile(BI_RLE4, "\2\x33\2\x44\0\0"s + "\0\4"s)},
+        {"BMP whose header is nearly 4 GB long",
+         BitmapFile(HeaderSized(InfoHeader(2, 2, 24, BI_RGB), 0xFFFFFFF2), std::string(16, '\x40'))},
         {"JPEG scan that ends early", JpegWithScan("")},
         {"JPEG scan of codes that no table holds", JpegWithScan(Repeated("\xFF\0"s, 20))},
         {"JPEG without Huffman tables, scan that ends early", WithoutSegments(JpegWithScan(""), '\xC4')},
