@@ -11,6 +11,8 @@ namespace {
 
 constexpr uint16_t kImageWidth = 256;
 constexpr uint16_t kImageLength = 257;
+constexpr uint16_t kBitsPerSample = 258;
+constexpr uint16_t kCompression = 259;
 constexpr uint16_t kStripOffsets = 273;
 constexpr uint16_t kSamplesPerPixel = 277;
 constexpr uint16_t kRowsPerStrip = 278;
@@ -22,6 +24,7 @@ constexpr uint16_t kTileOffsets = 324;
 constexpr uint16_t kTileByteCounts = 325;
 constexpr uint16_t kShort = 3;
 constexpr uint16_t kLong = 4;
+constexpr uint32_t kUncompressed = 1;
 constexpr uint32_t kContiguousPlanes = 1;
 constexpr uint32_t kSeparatePlanes = 2;
 constexpr uint32_t kWholeImageInOneStrip = UINT32_MAX;
@@ -57,23 +60,26 @@ class TiffDirectory {
 public:
     explicit TiffDirectory(Data data) : m_numbers(data) {}
 
-    // False when a field that is read here is given twice, which no valid file does. The codec would take the first.
+    // False when a field that gives the size or where the pixels are is given twice, which no valid file does. The
+    // codec would take the first. Of the compression and the bits per sample, the first is read.
     bool Read() {
         constexpr uint16_t kTags[] = {kImageWidth,   kImageLength,     kStripOffsets,        kSamplesPerPixel,
                                       kRowsPerStrip, kStripByteCounts, kPlanarConfiguration, kTileWidth,
                                       kTileLength,   kTileOffsets,     kTileByteCounts};
+        constexpr uint16_t kOtherTags[] = {kBitsPerSample, kCompression};
         const uint64_t directory = m_numbers.Number(kFirstDirectoryAt, 4);
         const unsigned entries = m_numbers.Number(directory, 2);
         for (uint64_t entry = directory + 2; entry < directory + 2 + uint64_t{entries} * kEntrySize;
              entry += kEntrySize) {
             const uint16_t tag = static_cast<uint16_t>(m_numbers.Number(entry, 2));
-            if (std::ranges::find(kTags, tag) == std::end(kTags)) continue;
+            const bool once = std::ranges::find(kTags, tag) != std::end(kTags);
+            if (!once && std::ranges::find(kOtherTags, tag) == std::end(kOtherTags)) continue;
             const auto type = static_cast<uint16_t>(m_numbers.Number(entry + 2, 2));
             const uint32_t count = m_numbers.Number(entry + 4, 4);
             const uint64_t size = uint64_t{count} * ValueSize(type);
             const uint64_t valuesAt =
                 size <= kInlineValuesSize ? entry + kValueAt : m_numbers.Number(entry + kValueAt, 4);
-            if (!m_fields.try_emplace(tag, Field{type, count, valuesAt}).second) return false;
+            if (!m_fields.try_emplace(tag, Field{type, count, valuesAt}).second && once) return false;
         }
         return true;
     }
@@ -113,6 +119,23 @@ uint64_t PartsAcross(uint64_t length, uint64_t part) {
     return (length + part - 1) / part;
 }
 
+// Older writers left out the sizes of the strips. The codec then takes an uncompressed picture's from its rows, and
+// finds the end of a compressed strip in the strip itself.
+bool StripsWithoutSizesAreWhole(const TiffDirectory& directory, uint64_t strips, uint64_t width, uint64_t height,
+                                uint64_t dataSize) {
+    for (uint32_t strip = 0; strip < strips; ++strip) {
+        const std::optional<uint32_t> offset = directory.Value(kStripOffsets, strip);
+        if (!offset || *offset >= dataSize) return false;
+    }
+    if (directory.ValueOr(kCompression, kUncompressed) != kUncompressed) return true;
+    const uint64_t samples = directory.ValueOr(kSamplesPerPixel, /*absent=*/1);
+    const uint64_t bits = directory.ValueOr(kBitsPerSample, /*absent=*/1);
+    const uint64_t rowSize = directory.ValueOr(kPlanarConfiguration, kContiguousPlanes) == kSeparatePlanes
+                                 ? samples * PartsAcross(width * bits, 8)
+                                 : PartsAcross(width * bits * samples, 8);
+    return rowSize > 0 && dataSize - *directory.Value(kStripOffsets) >= height * rowSize;
+}
+
 // The codec reads a tiled picture by its tiles, and any other by its strips.
 bool PartsAreWhole(const TiffDirectory& directory, uint64_t width, uint64_t height, uint64_t dataSize) {
     const bool tiled = directory.Has(kTileWidth) || directory.Has(kTileLength);
@@ -133,7 +156,10 @@ bool PartsAreWhole(const TiffDirectory& directory, uint64_t width, uint64_t heig
 
     const uint16_t offsetsTag = tiled ? kTileOffsets : kStripOffsets;
     const uint16_t countsTag = tiled ? kTileByteCounts : kStripByteCounts;
-    if (parts == 0 || directory.Count(offsetsTag) != parts || directory.Count(countsTag) != parts) return false;
+    if (parts == 0 || directory.Count(offsetsTag) != parts) return false;
+    if (!tiled && !directory.Has(kStripByteCounts))
+        return StripsWithoutSizesAreWhole(directory, parts, width, height, dataSize);
+    if (directory.Count(countsTag) != parts) return false;
     for (uint32_t part = 0; part < parts; ++part) {
         const std::optional<uint32_t> offset = directory.Value(offsetsTag, part);
         const std::optional<uint32_t> size = directory.Value(countsTag, part);

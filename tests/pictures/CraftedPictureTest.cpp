@@ -216,6 +216,7 @@ TEST(CraftedPicture, JpegWithoutHuffmanTablesIsReadByTheStandardOnesWhenWholeAnd
 }
 
 TEST(CraftedPicture, TiffIsReadByItsStripsOrTiles) {
+    using test::tiff::kRowsPerStrip, test::tiff::kStripByteCounts, test::tiff::Striped, test::tiff::WithoutField;
     const struct {
         const char* layout;
         std::string file;
@@ -224,12 +225,20 @@ TEST(CraftedPicture, TiffIsReadByItsStripsOrTiles) {
         {"strips of four rows", test::tiff::Striped(4, 4)},
         {"strips of five rows, the last one short", test::tiff::Striped(5, 4)},
         {"tiles", test::tiff::Tiled(2)},
+        {"one strip without its byte counts", WithoutField(Striped(16, 1), kStripByteCounts)},
+        {"one strip without its byte counts or rows per strip",
+         WithoutField(WithoutField(Striped(16, 1), kStripByteCounts), kRowsPerStrip)},
     };
     for (const auto& c : cases) {
         CWinBmp bitmap;
         ASSERT_TRUE(Decode(c.file, bitmap)) << c.layout;
         EXPECT_EQ(PixelsOf(bitmap), test::tiff::kPicture) << c.layout;
     }
+    // The sample's one strip is compressed, so the codec finds its end in the strip itself.
+    CWinBmp sample, withoutCounts;
+    ASSERT_TRUE(Decode(Load("quadrants.tif"), sample));
+    ASSERT_TRUE(Decode(WithoutField(Load("quadrants.tif"), kStripByteCounts), withoutCounts));
+    EXPECT_EQ(PixelsOf(withoutCounts), PixelsOf(sample));
     // Only the size is compared: under Wine the encoder stores the blue, green and red bytes of its source as they
     // come, in a file that says red, green and blue.
     CWinBmp encoded;

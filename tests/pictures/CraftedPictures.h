@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -228,6 +229,25 @@ inline std::string Tiled(DWORD listed, DWORD beyond = 0) {
                 Rgb(RGB(255, 0, 0), kHalf * kHeight) + Rgb(RGB(0, 0, 255), kHalf * kHeight));
 }
 
+// A little-endian file with one field left out of its first directory, which keeps its place and its other values.
+inline std::string WithoutField(std::string file, WORD tag) {
+    constexpr size_t kEntrySize = 12;
+    DWORD directory = 0;
+    std::memcpy(&directory, file.data() + 4, sizeof directory);
+    WORD entries = 0;
+    std::memcpy(&entries, file.data() + directory, sizeof entries);
+    for (size_t entry = directory + 2; entry < directory + 2 + entries * kEntrySize; entry += kEntrySize) {
+        WORD found = 0;
+        std::memcpy(&found, file.data() + entry, sizeof found);
+        if (found != tag) continue;
+        const size_t next = entry + kEntrySize, end = directory + 2 + entries * kEntrySize + 4;
+        file.replace(entry, end - entry, file.substr(next, end - next) + std::string(kEntrySize, '\0'));
+        file.replace(directory, sizeof entries, BytesOf(static_cast<WORD>(entries - 1)));
+        break;
+    }
+    return file;
+}
+
 }  // namespace tiff
 
 inline std::vector<DamagedPicture> DamagedPictures() {
@@ -253,6 +273,8 @@ inline std::vector<DamagedPicture> DamagedPictures() {
         {"TIFF cut in its last strip", Cut(tiff::Striped(4, 4), 200)},
         {"TIFF with fewer tiles than its width needs", tiff::Tiled(1)},
         {"TIFF tile that ends beyond the data", tiff::Tiled(2, 1000)},
+        {"TIFF without byte counts, cut in its strip",
+         Cut(tiff::WithoutField(tiff::Striped(16, 1), tiff::kStripByteCounts), 200)},
         {"TIFF whose height is given twice, the taller first",
          tiff::Striped(16, 1, 0, {{tiff::kImageLength, tiff::kShort, {1000}}})},
     };
