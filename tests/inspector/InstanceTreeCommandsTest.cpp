@@ -11,6 +11,7 @@
 #include "tests/editorsupport/FileDrop.h"
 #include "tests/editorsupport/Question.h"
 #include "tests/inspector/InstanceTreeFixture.h"
+#include "tests/support/UserFolders.h"
 
 using test::Texts;
 
@@ -246,6 +247,24 @@ TEST_F(InstanceTreeCommands, AnOleDropLeavesNoCopyBehindWhateverItsOutcome) {
         EXPECT_EQ(boxes[1].Text(), "No dropped files are accepted.");
         EXPECT_EQ(copies(), before) << path;
     }
+}
+
+TEST_F(InstanceTreeCommands, AnOleDropIsRefusedNamingATemporaryFolderThatCannotBeUsed) {
+    const auto oleClass = m_database->GetClassData(schema::kMediaFamily, schema::kOleObjectClass);
+    const auto report = test::AddInstance(AddClass("Report", {test::Property("Body", oleClass)}), "May");
+    m_frame = &Inspect(report);
+    const std::string file = test::WriteTempFile("may.doc", "words");
+    // The code page lacks the letter, and a folder that is not there has no short name either.
+    const test::ScopedTemporaryFolder unusable(test::WideTempPath(test::kForeignName));
+    ASSERT_EQ(win::TemporaryFolder(), "");
+
+    HLI_SetErrorInfo(ErrorInfo("earlier"));
+    std::deque<test::ExpectedBox> boxes(2);
+    Drop(Item("Body"), {file});
+    EXPECT_TRUE(boxes[0].Text().starts_with("Error - Varo cannot use the temporary folder " + test::TempPath("?ukasz")))
+        << boxes[0].Text();
+    EXPECT_EQ(boxes[1].Text(), "No dropped files are accepted.");
+    EXPECT_FALSE(report->GetPropertyInfo("Body")->GetDataInstance_of_Value());
 }
 
 TEST_F(InstanceTreeCommands, ARefusedDropSaysWhyAndChangesNothing) {

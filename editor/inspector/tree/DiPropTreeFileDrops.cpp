@@ -38,10 +38,14 @@ bool FilesSuit(HDROP drop, PropertyInfo& property) {
     return cls && DroppedFilesMatchType(drop, property.GetMultimediaType(), cls->GetFam());
 }
 
-// A new empty file in the temporary folder. It is made exclusively, so that its name is nobody else's.
+// A new empty file in the temporary folder. It is made exclusively, so that its name is nobody else's. Without a
+// folder that can be used, the error names it.
 std::string NewStorageFile(const std::string& extension) {
     const std::string folder = win::TemporaryFolder();
-    if (folder.empty()) return {};
+    if (folder.empty()) {
+        HLI_SetErrorInfo(ErrorInfo(win::TemporaryFolderProblem()));
+        return {};
+    }
     const unsigned start = ::GetTickCount();
     for (unsigned step = 0; step < kStorageFileNumbers; ++step) {
         const std::string name =
