@@ -85,6 +85,7 @@ std::string Displayed(const std::wstring& text) {
 }
 
 std::string UnusableFolderText(const char* what, const std::wstring& folder) {
+    if (folder.empty()) return Format("Varo cannot use %s: Windows gives none for this user.", what);
     const std::string reason =
         ExactlyNarrow(folder)
             ? Format("its path is longer than %zu characters, and Windows keeps no shorter name for it", kLongestFolder)
@@ -103,10 +104,12 @@ std::wstring WideTemporaryFolder() {
     return length < folder.size() ? folder.substr(0, length) : std::wstring();
 }
 
+// Empty where the system gives none. What it leaves in the text when it fails may be a relative path.
 std::wstring WideApplicationDataFolder() {
     wchar_t folder[MAX_PATH] = {};
-    ::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder);
-    return folder;
+    const HRESULT result =
+        ::SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, folder);
+    return SUCCEEDED(result) ? folder : std::wstring();
 }
 
 }  // namespace

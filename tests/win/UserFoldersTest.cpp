@@ -88,4 +88,15 @@ TEST(UserFolders, TheApplicationDataFolderIsTheUsersOwnEvenWhereTheCodePageLacks
     EXPECT_FALSE(win::IsFolder(test::TempPath("Lukasz")));
 }
 
+TEST(UserFolders, NoApplicationDataFolderIsTakenWhereTheSystemGivesNone) {
+    // The system fails for a setting that is empty and for one that is no full path, and hands back what it has.
+    for (const wchar_t* setting : {L"", L"relative"}) {
+        const test::ScopedApplicationData redirected(setting);
+        EXPECT_EQ(win::UserDataFolder(), "") << setting;
+        EXPECT_EQ(win::UserDataFolderProblem(),
+                  "Varo cannot use the application data folder: Windows gives none for this user.")
+            << setting;
+    }
+}
+
 }  // namespace
