@@ -21,7 +21,7 @@ std::string FindOrMakeCache() {
 
     const std::string temporary = win::TemporaryFolder();
     if (temporary.empty()) return {};
-    const std::string folder = temporary + "Varo\\";
+    const std::string folder = temporary + win::kVaroFolder;
     if (!win::MakeFolders(folder)) return {};
     win::WriteText(key.Get(), kVaroCacheValue, folder);
     return folder;

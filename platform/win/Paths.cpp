@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
 #include "platform/win/Text.h"
@@ -14,8 +15,9 @@ namespace win {
 namespace {
 
 constexpr size_t kLongestPath = 32768;
-// The narrow calls make a folder only when its path leaves room for an 8.3 file name.
-constexpr size_t kLongestFolder = MAX_PATH - 12;
+// The narrow calls make a folder only when its path leaves room for an 8.3 file name. Varo's own folder in the user's
+// folder must fit too.
+constexpr size_t kLongestUserFolder = MAX_PATH - 12 - (std::size(kVaroFolder) - 1);
 
 // In a double-byte code page the second byte of a character may look like a backslash.
 size_t CharacterSize(std::string_view text, size_t at) {
@@ -70,7 +72,7 @@ std::wstring ShortFormOf(const std::wstring& path) {
 std::string NarrowFolder(const std::wstring& folder) {
     for (const std::wstring& form : {folder, ShortFormOf(folder)}) {
         const std::optional<std::string> narrow = ExactlyNarrow(form);
-        if (!form.empty() && narrow && JoinPath(*narrow, "").size() <= kLongestFolder) return JoinPath(*narrow, "");
+        if (!form.empty() && narrow && JoinPath(*narrow, "").size() <= kLongestUserFolder) return JoinPath(*narrow, "");
     }
     return {};
 }
@@ -88,7 +90,8 @@ std::string UnusableFolderText(const char* what, const std::wstring& folder) {
     if (folder.empty()) return Format("Varo cannot use %s: Windows gives none for this user.", what);
     const std::string reason =
         ExactlyNarrow(folder)
-            ? Format("its path is longer than %zu characters, and Windows keeps no shorter name for it", kLongestFolder)
+            ? Format("its path is longer than %zu characters, and Windows keeps no shorter name for it",
+                     kLongestUserFolder)
             : "its path has letters that the system's code page for non-Unicode programs lacks, and Windows keeps no "
               "short name for it without them";
     return Format("Varo cannot use %s %s: %s.", what, Displayed(folder).c_str(), reason.c_str());
@@ -207,7 +210,7 @@ std::string TemporaryFolder() {
 
 std::string UserDataFolder() {
     const std::string applicationData = NarrowFolder(WideApplicationDataFolder());
-    return applicationData.empty() ? applicationData : applicationData + "Varo\\";
+    return applicationData.empty() ? applicationData : applicationData + kVaroFolder;
 }
 
 std::string TemporaryFolderProblem() {

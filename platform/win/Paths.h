@@ -42,11 +42,14 @@ HINSTANCE ThisModule();
 
 std::string ModulePath(HMODULE module);
 
+// Varo's folder in the user's application data, and the player's cache in the temporary folder.
+inline constexpr char kVaroFolder[] = "Varo\\";
+
 // These end in a backslash. UserDataFolder is Varo's folder in the user's application data; it may not exist yet.
 std::string ProgramFolder();
-// Paths that the narrow calls can open: the user's own folder, by its short name where its long one holds letters that
-// the code page lacks or is too long. Empty where the folder has no such path, and the Problem then says why, naming
-// the folder; Varo takes no other in its place.
+// Paths that the narrow calls can open, with room for a folder kVaroFolder in them: the user's own folder, by its short
+// name where its long one holds letters that the code page lacks or is too long. Empty where the folder has no such
+// path, and the Problem then says why, naming the folder; Varo takes no other in its place.
 std::string TemporaryFolder();
 std::string UserDataFolder();
 std::string TemporaryFolderProblem();

@@ -157,6 +157,20 @@ TEST_F(Connections, WhereTheUsersFolderHasNoUsablePathNoDatabaseIsMadeElsewhere)
     EXPECT_EQ(manager.GetConnectionIDs().size(), 1u);
 }
 
+TEST_F(Connections, AnApplicationDataFolderThatLeavesNoRoomForVarosOwnIsRefusedByName) {
+    for (const size_t length : {244, 248}) {
+        const std::wstring folder = test::FolderOfLength(length);
+        ASSERT_TRUE(test::MakeWideFolders(folder));
+        const test::ScopedApplicationData redirected(folder);
+        CConnectionMngr manager;
+        EXPECT_FALSE(manager.Connect(manager.GetConnectionIDOf("LOCAL")));
+        EXPECT_EQ(manager.GetErrorText(), "Varo cannot use the application data folder " + win::FromWide(folder) +
+                                              ": its path is longer than 243 characters, and Windows keeps no "
+                                              "shorter name for it.");
+        EXPECT_EQ(::GetFileAttributesW((folder + L"\\Varo").c_str()), INVALID_FILE_ATTRIBUTES) << length;
+    }
+}
+
 // Imitates a user without administrator rights, who may read the machine's settings but not change them.
 class MachineKeyReadOnly : win::Pinned {
 public:

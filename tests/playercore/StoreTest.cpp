@@ -7,6 +7,7 @@
 #include "platform/playercore/store/CacheFiles.h"
 #include "platform/playercore/store/FileObjects.h"
 #include "platform/win/Registry.h"
+#include "platform/win/Text.h"
 #include "tests/playercore/CoreFixture.h"
 #include "tests/support/UserFolders.h"
 
@@ -368,6 +369,23 @@ TEST_F(StoreTest, ATemporaryFolderWithoutAUsablePathGivesNoCacheAndIsNamed) {
                       "programs lacks, and Windows keeps no short name for it without them.");
     }
     EXPECT_FALSE(win::IsFolder(test::TempPath("Lukasz")));
+}
+
+TEST_F(StoreTest, ATemporaryFolderThatLeavesNoRoomForTheCacheIsNamed) {
+    for (const size_t length : {244, 248}) {
+        const std::wstring folder = test::FolderOfLength(length);
+        ASSERT_TRUE(test::MakeWideFolders(folder));
+        const test::ScopedTemporaryFolder redirected(folder);
+        ::RegDeleteValueA(GetQuillonGeneralKey().Get(), kVaroCacheValue);
+        EXPECT_EQ(Doc().GetVaroCache(), "") << length;
+        EXPECT_EQ(core::NoCacheFolderText(),
+                  "Could not find/create the VARO cache directory.\n\nVaro cannot use the "
+                  "temporary folder " +
+                      win::FromWide(folder) +
+                      "\\: its path is longer than 243 characters, and Windows keeps no "
+                      "shorter name for it.");
+        EXPECT_EQ(::GetFileAttributesW((folder + L"\\Varo").c_str()), INVALID_FILE_ATTRIBUTES) << length;
+    }
 }
 
 TEST_F(StoreTest, AnEarlierExportIsReplacedOnlyWhenTheAuthorAgrees) {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/win/Text.h"
 #include "tests/support/Sandbox.h"
 
@@ -59,6 +61,17 @@ ScopedApplicationData::~ScopedApplicationData() {
 
 std::wstring WideTempPath(const std::wstring& name) {
     return win::ToWide(TempPath()) + name;
+}
+
+std::wstring FolderOfLength(size_t length) {
+    std::wstring path = WideTempPath(L"LONG");
+    // Each name takes a backslash and a letter at least, so that one character alone must not be left for the last.
+    for (size_t left = length - path.size() - 1; left > 0;) {
+        const size_t name = left <= 9 ? left - 1 : std::min<size_t>(8, left - 3);
+        path += L"\\" + std::wstring(name, L'A');
+        left -= name + 1;
+    }
+    return path;
 }
 
 bool MakeWideFolders(const std::wstring& path) {

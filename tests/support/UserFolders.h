@@ -36,6 +36,10 @@ private:
 // A path in TempPath, in full.
 std::wstring WideTempPath(const std::wstring& name);
 
+// A folder in TempPath whose path, with a final backslash, has `length` characters. Its names fit 8.3 already, so that
+// its short form is no shorter. It may not exist yet.
+std::wstring FolderOfLength(size_t length);
+
 // Makes the folder and those above it, with the wide calls.
 bool MakeWideFolders(const std::wstring& path);
 

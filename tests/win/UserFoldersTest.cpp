@@ -35,8 +35,9 @@ std::wstring DeepFolder(const std::wstring& link) {
 }
 
 TEST(UserFolders, TheTemporaryFolderIsReachedByItsShortNameWhenTheLongOneWillNotDo) {
-    for (const std::wstring& folder :
-         {WideTempPath(L"plain"), WideTempPath(kForeignName), DeepFolder(L"a folder with a long name")}) {
+    // The last is the longest that leaves room for Varo's own folder in it.
+    for (const std::wstring& folder : {WideTempPath(L"plain"), WideTempPath(kForeignName),
+                                       DeepFolder(L"a folder with a long name"), test::FolderOfLength(243)}) {
         ASSERT_TRUE(test::MakeWideFolders(folder));
         const test::ScopedTemporaryFolder redirected(folder);
         ExpectReaches(win::TemporaryFolder(), folder);
@@ -56,7 +57,7 @@ TEST(UserFolders, AFolderWithoutAUsablePathIsRefusedByName) {
         // A folder that is not there has no short name, as on a volume that keeps none.
         {WideTempPath(kForeignName), false, "?ukasz", "code page"},
         // Short names are no shorter than names that fit 8.3 already.
-        {DeepFolder(L"ABCDEFGH"), true, "\\ABCDEFGH\\ABCDEFGH", "longer than 248 characters"},
+        {DeepFolder(L"ABCDEFGH"), true, "\\ABCDEFGH\\ABCDEFGH", "longer than 243 characters"},
     };
     for (const auto& c : cases) {
         if (c.exists) {
