@@ -67,15 +67,10 @@ std::string ContentTablePathOf(const std::string& pagePath) {
 }
 
 bool IsContentTablePath(std::string_view path) {
-    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
-    const bool onDrive =
-        path.size() > 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' && isSeparator(path[2]);
-    // Not \\.\ or \\?\, which name devices and paths as they stand.
-    const bool onShare = path.size() > 2 && isSeparator(path[0]) && isSeparator(path[1]) && path[2] != '.' &&
-                         path[2] != '?' && !isSeparator(path[2]);
     const bool namesTable = win::EqualsNoCase(win::ExtensionOf(path), kTableExtension) ||
                             win::EqualsNoCase(win::FileNameOf(path), kBareTableName);
-    return (onDrive || onShare) && namesTable;
+    // Neither a device nor a path such as \\.\ or \\?\, which the system takes as it stands.
+    return win::IsFullPath(path) && !win::NamesDevice(path) && namesTable;
 }
 
 GOTManager::GOTManager(const std::string& path) : m_table(SharedTable(path)) {}
