@@ -39,15 +39,9 @@ std::string GifClaiming(unsigned width, unsigned height, bool screen) {
 // The sample TIFF with its first directory claiming another size.
 std::string TiffClaiming(unsigned width, unsigned height) {
     constexpr uint16_t kImageWidth = 256, kImageLength = 257;
-    constexpr size_t kEntrySize = 12, kValueAt = 8;
+    constexpr size_t kValueAt = 8;
     std::string data = Load("quadrants.tif");
-    uint32_t directory = 0;
-    std::memcpy(&directory, data.data() + 4, sizeof directory);
-    uint16_t count = 0;
-    std::memcpy(&count, data.data() + directory, sizeof count);
-    for (size_t entry = directory + 2; entry < directory + 2 + count * kEntrySize; entry += kEntrySize) {
-        uint16_t tag = 0;
-        std::memcpy(&tag, data.data() + entry, sizeof tag);
+    for (const auto& [tag, entry] : test::tiff::FirstDirectory(data).entries) {
         if (tag == kImageWidth) PutLittleEndian16(data, entry + kValueAt, width);
         if (tag == kImageLength) PutLittleEndian16(data, entry + kValueAt, height);
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/Sandbox.h"
@@ -229,20 +230,36 @@ inline std::string Tiled(DWORD listed, DWORD beyond = 0) {
                 Rgb(RGB(255, 0, 0), kHalf * kHeight) + Rgb(RGB(0, 0, 255), kHalf * kHeight));
 }
 
+// Where the fields of a little-endian file's first directory lie.
+struct Directory {
+    static constexpr size_t kEntrySize = 12;
+    size_t at = 0;
+    std::vector<std::pair<WORD, size_t>> entries;  // tag, and where its entry starts
+    size_t End() const { return at + 2 + entries.size() * kEntrySize; }
+};
+
+inline Directory FirstDirectory(const std::string& file) {
+    DWORD at = 0;
+    std::memcpy(&at, file.data() + 4, sizeof at);
+    WORD count = 0;
+    std::memcpy(&count, file.data() + at, sizeof count);
+    Directory directory{.at = at};
+    for (size_t entry = at + 2; entry < at + 2 + count * Directory::kEntrySize; entry += Directory::kEntrySize) {
+        WORD tag = 0;
+        std::memcpy(&tag, file.data() + entry, sizeof tag);
+        directory.entries.emplace_back(tag, entry);
+    }
+    return directory;
+}
+
 // A little-endian file with one field left out of its first directory, which keeps its place and its other values.
 inline std::string WithoutField(std::string file, WORD tag) {
-    constexpr size_t kEntrySize = 12;
-    DWORD directory = 0;
-    std::memcpy(&directory, file.data() + 4, sizeof directory);
-    WORD entries = 0;
-    std::memcpy(&entries, file.data() + directory, sizeof entries);
-    for (size_t entry = directory + 2; entry < directory + 2 + entries * kEntrySize; entry += kEntrySize) {
-        WORD found = 0;
-        std::memcpy(&found, file.data() + entry, sizeof found);
+    const Directory directory = FirstDirectory(file);
+    for (const auto& [found, entry] : directory.entries) {
         if (found != tag) continue;
-        const size_t next = entry + kEntrySize, end = directory + 2 + entries * kEntrySize + 4;
-        file.replace(entry, end - entry, file.substr(next, end - next) + std::string(kEntrySize, '\0'));
-        file.replace(directory, sizeof entries, BytesOf(static_cast<WORD>(entries - 1)));
+        const size_t next = entry + Directory::kEntrySize, end = directory.End() + 4;
+        file.replace(entry, end - entry, file.substr(next, end - next) + std::string(Directory::kEntrySize, '\0'));
+        file.replace(directory.at, sizeof(WORD), BytesOf(static_cast<WORD>(directory.entries.size() - 1)));
         break;
     }
     return file;
