@@ -1,7 +1,6 @@
 #include "platform/engine/files/GOTManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "platform/engine/files/ContentManager.h"
