@@ -7,6 +7,7 @@
 #include "editor/inspector/picture/Dib.h"
 #include "platform/pictures/AnyPicDecoder.h"
 #include "platform/pictures/Bmp.h"
+#include "platform/pictures/WinBmp.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ using namespace std::string_view_literals;
 
 // In the top byte of biYPelsPerMeter of every DIB that is shown.
 constexpr DWORD kHeaderTag = 0xFE000000;
-// A compressed picture can claim any size, and the system unpacks it whole.
-constexpr int64_t kMostPixels = int64_t{1} << 26;
 
 bool IsOneOf(int value, std::initializer_list<int> values) {
     return std::ranges::find(values, value) != values.end();
@@ -58,7 +57,7 @@ bool HasKnownPixels(const BITMAPINFO& dib) {
 bool IsSoundHeader(const BITMAPINFO& dib, size_t available) {
     const DWORD size = dib.bmiHeader.biSize;
     if (size > available || (size != sizeof(BITMAPCOREHEADER) && size < sizeof(BITMAPINFOHEADER))) return false;
-    if (DibWidth(dib) <= 0 || DibHeight(dib) <= 0 || int64_t{DibWidth(dib)} * DibHeight(dib) > kMostPixels)
+    if (DibWidth(dib) <= 0 || DibHeight(dib) <= 0 || int64_t{DibWidth(dib)} * DibHeight(dib) > CWinBmp::kMostPixels)
         return false;
     const size_t mostColours =
         DibBitCount(dib) <= kMostTableBits ? size_t{1} << kMostTableBits : available / sizeof(RGBQUAD);
