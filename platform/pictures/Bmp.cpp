@@ -81,12 +81,14 @@ bool ReadMasks(Data info, DWORD headerSize, Layout& layout, size_t& tableAt) {
         layout.masks = DefaultMasks(layout.bitCount);
         return true;
     }
+    // Red, green, blue and alpha, one double word each.
     const size_t masksAt = headerSize == sizeof(BITMAPINFOHEADER) ? headerSize : kMasksInLongHeader;
-    if (!ReadAt(info, masksAt, layout.masks.red) || !ReadAt(info, masksAt + 4, layout.masks.green) ||
-        !ReadAt(info, masksAt + 8, layout.masks.blue))
+    const auto maskAt = [masksAt](size_t index) { return masksAt + index * sizeof(DWORD); };
+    if (!ReadAt(info, maskAt(0), layout.masks.red) || !ReadAt(info, maskAt(1), layout.masks.green) ||
+        !ReadAt(info, maskAt(2), layout.masks.blue))
         return false;
     const bool alphaInHeader = headerSize >= kAlphaMaskEnd;
-    if ((withAlpha || alphaInHeader) && !ReadAt(info, masksAt + 12, layout.masks.alpha)) return false;
+    if ((withAlpha || alphaInHeader) && !ReadAt(info, maskAt(3), layout.masks.alpha)) return false;
     if (headerSize == sizeof(BITMAPINFOHEADER)) tableAt += (withAlpha ? 4 : 3) * sizeof(DWORD);
     return IsContiguous(layout.masks.red) && IsContiguous(layout.masks.green) && IsContiguous(layout.masks.blue) &&
            IsContiguous(layout.masks.alpha);
