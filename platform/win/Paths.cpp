@@ -56,35 +56,41 @@ bool IsSeparator(char c) {
 }
 
 // The narrow text that names the same path again, and nothing when the code page would put other letters in.
-std::optional<std::string> ExactlyNarrow(const std::wstring& wide) {
+std::optional<std::string> ExactlyNarrow(std::wstring_view wide) {
     std::string narrow = FromWide(wide);
     return ToWide(narrow) == wide ? std::optional(std::move(narrow)) : std::nullopt;
 }
 
-std::wstring ShortFormOf(const std::wstring& path) {
+std::wstring ShortFormOf(std::wstring_view path) {
     std::wstring shortForm(kLongestPath, L'\0');
-    const DWORD length = ::GetShortPathNameW(path.c_str(), shortForm.data(), static_cast<DWORD>(shortForm.size()));
+    const std::wstring terminated(path);
+    const DWORD length =
+        ::GetShortPathNameW(terminated.c_str(), shortForm.data(), static_cast<DWORD>(shortForm.size()));
     return length < shortForm.size() ? shortForm.substr(0, length) : std::wstring();
+}
+
+// The narrow forms of the path that reach it, the long one first.
+template <typename Accept>
+std::optional<std::string> FirstNarrowForm(std::wstring_view wide, Accept accept) {
+    if (wide.empty()) return std::nullopt;
+    if (std::optional<std::string> narrow = ExactlyNarrow(wide); narrow && accept(*narrow)) return narrow;
+    const std::wstring shortForm = ShortFormOf(wide);
+    if (shortForm.empty()) return std::nullopt;
+    if (std::optional<std::string> narrow = ExactlyNarrow(shortForm); narrow && accept(*narrow)) return narrow;
+    return std::nullopt;
 }
 
 // The folder's own path when the narrow calls can open it, or else its short form; empty when neither will do. A
 // volume that keeps no short names has none, and the code page's look-alike letters would name another folder.
 std::string NarrowFolder(const std::wstring& folder) {
-    for (const std::wstring& form : {folder, ShortFormOf(folder)}) {
-        const std::optional<std::string> narrow = ExactlyNarrow(form);
-        if (!form.empty() && narrow && JoinPath(*narrow, "").size() <= kLongestUserFolder) return JoinPath(*narrow, "");
-    }
-    return {};
+    const std::optional<std::string> narrow = FirstNarrowForm(
+        folder, [](const std::string& form) { return JoinPath(form, "").size() <= kLongestUserFolder; });
+    return narrow ? JoinPath(*narrow, "") : std::string();
 }
 
-// For the user to recognise: a letter that the code page lacks shows as a question mark, not as a look-alike.
-std::string Displayed(const std::wstring& text) {
-    std::string shown(text.size() * 2 + 1, '\0');
-    const DWORD flags = ::GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    shown.resize(::WideCharToMultiByte(CP_ACP, flags, text.data(), static_cast<int>(text.size()), shown.data(),
-                                       static_cast<int>(shown.size()), nullptr, nullptr));
-    return shown;
-}
+constexpr char kLettersTheCodePageLacks[] =
+    "its path has letters that the system's code page for non-Unicode programs lacks, and Windows keeps no short "
+    "name for it without them";
 
 std::string UnusableFolderText(const char* what, const std::wstring& folder) {
     if (folder.empty()) return Format("Varo cannot use %s: Windows gives none for this user.", what);
@@ -92,9 +98,8 @@ std::string UnusableFolderText(const char* what, const std::wstring& folder) {
         ExactlyNarrow(folder)
             ? Format("its path is longer than %zu characters, and Windows keeps no shorter name for it",
                      kLongestUserFolder)
-            : "its path has letters that the system's code page for non-Unicode programs lacks, and Windows keeps no "
-              "short name for it without them";
-    return Format("Varo cannot use %s %s: %s.", what, Displayed(folder).c_str(), reason.c_str());
+            : kLettersTheCodePageLacks;
+    return Format("Varo cannot use %s %s: %s.", what, DisplayedText(folder).c_str(), reason.c_str());
 }
 
 std::wstring WideTemporaryFolder() {
@@ -189,6 +194,22 @@ bool IsProgramFileName(std::string_view name) {
     constexpr std::string_view kExtensions[] = {".exe", ".com", ".dll", ".bat", ".cmd", ".scr", ".pif", ".cpl",
                                                 ".drv", ".ocx", ".lnk", ".msi", ".vbs", ".js",  ".hta"};
     return std::ranges::count(kExtensions, ToLower(ExtensionOf(name))) > 0;
+}
+
+std::optional<std::string> NarrowName(std::wstring_view wide) {
+    return FirstNarrowForm(wide, [](const std::string&) { return true; });
+}
+
+std::string UnreachableNameText(const char* what, std::wstring_view wide) {
+    return Format("Varo cannot use %s %s: %s.", what, DisplayedText(wide).c_str(), kLettersTheCodePageLacks);
+}
+
+std::string DisplayedText(std::wstring_view wide) {
+    std::string shown(wide.size() * 2 + 1, '\0');
+    const DWORD flags = ::GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    shown.resize(::WideCharToMultiByte(CP_ACP, flags, wide.data(), static_cast<int>(wide.size()), shown.data(),
+                                       static_cast<int>(shown.size()), nullptr, nullptr));
+    return shown;
 }
 
 HINSTANCE ThisModule() {

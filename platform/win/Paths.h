@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,18 @@ std::string SafeFileName(std::string_view name);
 
 // Whether the system would run or load a file of this name as a program or library.
 bool IsProgramFileName(std::string_view name);
+
+// The narrow path by which the narrow calls reach the file or folder that Windows named in `wide`: the path itself
+// where the code page holds every letter of it, else its short form. Nothing where neither will do, for the code
+// page's look-alike letters would name another file, another folder or a device.
+std::optional<std::string> NarrowName(std::wstring_view wide);
+
+// For a box that refuses such a name: "Varo cannot use the file C:\?ukasz.bmp: its path has letters ...". `what` is
+// "the file", "the folder" and the like. Letters that the code page lacks show as question marks.
+std::string UnreachableNameText(const char* what, std::wstring_view wide);
+
+// The text as the user recognises it in a box, with a question mark for each letter that the code page lacks.
+std::string DisplayedText(std::wstring_view wide);
 
 // The program or library whose code makes this call.
 HINSTANCE ThisModule();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/win/Files.h"
@@ -87,6 +88,52 @@ TEST(UserFolders, TheApplicationDataFolderIsTheUsersOwnEvenWhereTheCodePageLacks
     ASSERT_TRUE(win::MakeFolders(varo));
     ExpectReaches(varo, folder + L"\\Varo");
     EXPECT_FALSE(win::IsFolder(test::TempPath("Lukasz")));
+}
+
+// A file made with the wide calls, as another program would make it.
+void MakeWideFile(const std::wstring& path) {
+    const win::UniqueHandle file = win::OwnFile(
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file) << win::DisplayedText(path);
+    DWORD written = 0;
+    ASSERT_TRUE(::WriteFile(file.Get(), "wide", 4, &written, nullptr));
+}
+
+std::string Contents(const std::string& narrowPath) {
+    const win::UniqueHandle file = win::OwnFile(::CreateFileA(narrowPath.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    char bytes[16] = {};
+    DWORD read = 0;
+    return file && ::ReadFile(file.Get(), bytes, sizeof bytes, &read, nullptr) ? std::string(bytes, read) : "";
+}
+
+TEST(UserFolders, ANameThatWindowsHandsOverReachesTheSameFileOrNone) {
+    const std::wstring folder = WideTempPath(L"names");
+    ASSERT_TRUE(test::MakeWideFolders(folder + L"\\x"));
+    // The code page would turn each of these into a look-alike: "Lukasz.bmp", "x\d\..\..\s.bmp" two folders up, and
+    // the device "NUL.bmp". Those other files exist, so that reaching one of them would show.
+    const std::wstring names[] = {kForeignName + std::wstring(L".bmp"),
+                                  L"x\\d\uFF3C\uFF0E\uFF0E\uFF3C\uFF0E\uFF0E\uFF3Cs.bmp", L"\uFF2E\uFF35\uFF2C.bmp"};
+    MakeWideFile(folder + L"\\s.bmp");
+    MakeWideFile(folder + L"\\Lukasz.bmp");
+    for (const std::wstring& name : names) {
+        const std::wstring path = folder + L"\\" + name;
+        EXPECT_EQ(win::NarrowName(path), std::nullopt) << win::DisplayedText(path);
+        MakeWideFile(path);
+        const std::optional<std::string> narrow = win::NarrowName(path);
+        ASSERT_TRUE(narrow) << win::DisplayedText(path);
+        EXPECT_FALSE(win::NamesDevice(*narrow)) << *narrow;
+        EXPECT_EQ(Contents(*narrow), "wide") << *narrow;
+        ASSERT_TRUE(::DeleteFileW(path.c_str()));
+        EXPECT_EQ(Contents(*narrow), "") << *narrow;
+    }
+    EXPECT_EQ(win::NarrowName(folder + L"\\plain.bmp"), test::TempPath("names\\plain.bmp"));
+    EXPECT_EQ(win::NarrowName(L""), std::nullopt);
+}
+
+TEST(UserFolders, ARefusedNameIsShownWithoutLookAlikes) {
+    const std::string text = win::UnreachableNameText("the file", L"C:\\" + std::wstring(kForeignName) + L".bmp");
+    EXPECT_TRUE(text.starts_with("Varo cannot use the file C:\\?ukasz.bmp: its path has letters that")) << text;
 }
 
 TEST(UserFolders, NoApplicationDataFolderIsTakenWhereTheSystemGivesNone) {
