@@ -158,7 +158,8 @@ bool ReadLayout(Data file, Layout& layout) {
     return true;
 }
 
-// Calls put(x, row, index) for each pixel that the runs give, with rows counted from the bottom.
+// Calls put(x, row, index) for each pixel that the runs give, with rows counted from the bottom. Some encoders write
+// runs that cover the row's padding too, so what a run gives past the end of its row is dropped.
 template <class Put>
 bool WalkRuns(int width, int height, bool fourBits, Data runs, Put put) {
     constexpr uint8_t kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2;
@@ -176,8 +177,8 @@ bool WalkRuns(int width, int height, bool fourBits, Data runs, Put put) {
         const uint8_t code = runs[at + 1];
         at += 2;
         if (count > 0) {
-            if (row >= height || count > width - x) return false;
-            for (int i = 0; i < count; ++i) put(x++, row, index(code, i));
+            if (row >= height) return false;
+            for (int i = 0; i < count && x < width; ++i) put(x++, row, index(code, i));
         } else if (code == kEndOfLine) {
             x = 0;
             ++row;
@@ -191,8 +192,8 @@ bool WalkRuns(int width, int height, bool fourBits, Data runs, Put put) {
         } else {
             const size_t bytes = fourBits ? (code + 1) / 2 : code;
             const size_t padded = (bytes + 1) / 2 * 2;
-            if (row >= height || code > width - x || at + padded > runs.size()) return false;
-            for (int i = 0; i < code; ++i) {
+            if (row >= height || at + padded > runs.size()) return false;
+            for (int i = 0; i < code && x < width; ++i) {
                 const uint8_t byte = runs[at + (fourBits ? i / 2 : i)];
                 put(x++, row, index(byte, i));
             }

@@ -8,8 +8,8 @@
 
 namespace pictures {
 
-// True when the run-length pixels of a DIB with this header stay inside its picture and last until its end: until
-// the end-of-bitmap code, or the end of its last row.
+// True when the run-length pixels of a DIB with this header stay inside its picture, save what a run gives past the end
+// of its row, which is dropped, and last until its end: until the end-of-bitmap code, or the end of its last row.
 bool RunsAreWhole(const BITMAPINFOHEADER& header, std::span<const uint8_t> runs);
 
 }  // namespace pictures

@@ -51,20 +51,39 @@ std::vector<std::pair<const char*, std::string>> RedPixels() {
     };
 }
 
-// Paints the picture, and gives its top left pixel; CLR_INVALID when it is refused.
-COLORREF Paint(const std::string& data) {
+// The picture as the view paints it; empty when it is refused.
+test::Picture Painted(const std::string& data) {
     const win::UniqueGlobal block = DibFromPictureData(win::AsBytes(data));
     const win::LockedGlobal locked(block.Get());
-    if (!locked) return CLR_INVALID;
+    if (!locked) return {};
     const BITMAPINFO& dib = *locked.As<BITMAPINFO>();
     CPalette palette;
     EXPECT_TRUE(BuildOctreePalette(dib, 236, 5, palette) || CreateDIBPalette(dib, palette));
+    test::Picture picture{DibWidth(dib), DibHeight(dib), {}};
+    const BITMAPINFOHEADER canvasHeader{sizeof canvasHeader, picture.width, -picture.height, 1, 32, BI_RGB};
+    void* bits = nullptr;
     const win::UniqueDC dc(::CreateCompatibleDC(nullptr));
-    const win::UniqueBitmap canvas(::CreateCompatibleBitmap(win::ClientDC(), 1, 1));
-    const win::Selected selected(dc.Get(), canvas.Get());
-    const RECT whole{0, 0, DibWidth(dib), DibHeight(dib)};
-    PaintDIB(dc.Get(), whole, dib, whole, palette);
-    return ::GetPixel(dc.Get(), 0, 0);
+    const win::UniqueBitmap canvas(::CreateDIBSection(dc.Get(), reinterpret_cast<const BITMAPINFO*>(&canvasHeader),
+                                                      DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!canvas) {
+        ADD_FAILURE() << "no canvas of " << picture.width << "x" << picture.height;
+        return {};
+    }
+    {
+        const win::Selected selected(dc.Get(), canvas.Get());
+        const RECT whole{0, 0, picture.width, picture.height};
+        PaintDIB(dc.Get(), whole, dib, whole, palette);
+    }
+    const auto* pixels = static_cast<const RGBQUAD*>(bits);
+    for (int i = 0; i < picture.width * picture.height; ++i)
+        picture.pixels.push_back(RGB(pixels[i].rgbRed, pixels[i].rgbGreen, pixels[i].rgbBlue));
+    return picture;
+}
+
+// Its top left pixel; CLR_INVALID when it is refused.
+COLORREF Paint(const std::string& data) {
+    const test::Picture picture = Painted(data);
+    return picture.pixels.empty() ? CLR_INVALID : picture.pixels.front();
 }
 
 std::vector<COLORREF> OctreeColours(const std::string& dib, size_t most) {
@@ -126,11 +145,9 @@ TEST(PictureData, SurvivesMutatedCopiesOfGoodPictures) {
     EXPECT_GT(refused, 0);
 }
 
-TEST(PictureData, ShowsWholeRunsAndRefusesDamagedPictures) {
-    for (const DWORD compression : {BI_RLE8, BI_RLE4}) {
-        const std::string runs = compression == BI_RLE8 ? test::kWholeRle8 : test::kWholeRle4;
-        EXPECT_EQ(Paint(test::RunLengthFile(compression, runs)), kRed) << compression;
-    }
+TEST(PictureData, ShowsWholeRunsWithoutWhatARunGivesPastItsRowAndRefusesDamagedPictures) {
+    for (const auto& [runs, file, pixels] : test::WholeRunLengthPictures())
+        EXPECT_EQ(Painted(file).pixels, pixels) << runs;
     for (const auto& [damage, file] : test::DamagedPictures()) EXPECT_EQ(Paint(file), CLR_INVALID) << damage;
 }
 

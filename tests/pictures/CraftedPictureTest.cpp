@@ -139,12 +139,11 @@ TEST(CraftedPicture, BitmapIsReadByItsOwnColourMasks) {
     }
 }
 
-TEST(CraftedPicture, WithRunsIsReadWhenWhole) {
-    for (const DWORD compression : {BI_RLE8, BI_RLE4}) {
-        const std::string runs = compression == BI_RLE8 ? test::kWholeRle8 : test::kWholeRle4;
+TEST(CraftedPicture, WithRunsIsReadWhenWholeAndWithoutWhatARunGivesPastItsRow) {
+    for (const auto& [runs, file, pixels] : test::WholeRunLengthPictures()) {
         CWinBmp bitmap;
-        ASSERT_TRUE(Decode(test::RunLengthFile(compression, runs) + std::string(37, '\xAB'), bitmap)) << compression;
-        EXPECT_EQ(PixelsOf(bitmap), test::kRunsPicture) << compression;
+        ASSERT_TRUE(Decode(file + std::string(37, '\xAB'), bitmap)) << runs;
+        EXPECT_EQ(PixelsOf(bitmap), pixels) << runs;
     }
 }
 

@@ -27,6 +27,13 @@ inline std::string Dwords(std::initializer_list<DWORD> values) {
     return bytes;
 }
 
+// What a reader shows.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;  // from the top row
+};
+
 // A bitmap file whose pixels follow its header, masks and colour table at once.
 inline std::string BitmapFile(const std::string& header, const std::string& pixels) {
     const auto pixelsAt = static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + header.size());
@@ -64,6 +71,33 @@ inline std::string RunLengthFile(DWORD compression, const std::string& runs) {
 // The bottom row comes first.
 inline const std::string kWholeRle8 = "\2\3\2\4\0\0"s + "\0\4\1\1\2\2"s + "\0\1"s;
 inline const std::string kWholeRle4 = "\2\x33\2\x44\0\0"s + "\0\4\x11\x22"s + "\0\1"s;
+
+struct RunLengthPicture {
+    const char* runs;
+    std::string file;
+    std::vector<COLORREF> pixels;  // from the top row
+};
+
+// Whole runs, and runs as some encoders write them, which cover each row's padding too: what a run gives past the end
+// of its row is dropped.
+inline std::vector<RunLengthPicture> WholeRunLengthPictures() {
+    return {
+        {"RLE8", RunLengthFile(BI_RLE8, kWholeRle8), kRunsPicture},
+        {"RLE4", RunLengthFile(BI_RLE4, kWholeRle4), kRunsPicture},
+        {"RLE8 run past the row", RunLengthFile(BI_RLE8, "\2\3\5\4\0\0"s + "\0\4\1\1\2\2"s + "\0\1"s), kRunsPicture},
+        {"RLE8 absolute run past the row", RunLengthFile(BI_RLE8, "\2\3\2\4\0\0"s + "\0\6\1\1\2\2\2\2"s + "\0\1"s),
+         kRunsPicture},
+        {"RLE8 runs after the row is full",
+         RunLengthFile(BI_RLE8, "\2\3\2\4\3\1\0\3\1\1\1\0\0\0"s + "\0\4\1\1\2\2"s + "\0\1"s), kRunsPicture},
+        {"RLE4 run past the row", RunLengthFile(BI_RLE4, "\2\x33\5\x44\0\0"s + "\0\4\x11\x22"s + "\0\1"s),
+         kRunsPicture},
+        {"RLE4 absolute run past the row",
+         RunLengthFile(BI_RLE4, "\2\x33\2\x44\0\0"s + "\0\7\x11\x22\x22\x20"s + "\0\1"s), kRunsPicture},
+        {"RLE8 one pixel wide, its run four pixels long",
+         BitmapFile(InfoHeader(1, 1, 8, BI_RLE8, 6, 1) + Dwords({0xFF0000}), "\4\0\0\0\0\1"s),
+         {RGB(255, 0, 0)}},
+    };
+}
 
 struct DamagedPicture {
     const char* damage;
@@ -269,13 +303,10 @@ inline std::string WithoutField(std::string file, WORD tag) {
 
 inline std::vector<DamagedPicture> DamagedPictures() {
     return {
-        {"RLE8 run beyond the row", RunLengthFile(BI_RLE8, "\5\3\0\0"s + "\0\4\1\1\2\2"s + "\0\1"s)},
-        {"RLE8 absolute run beyond the row", RunLengthFile(BI_RLE8, "\2\3\2\4\0\0"s + "\0\6\1\1\2\2\2\2"s + "\0\1"s)},
         {"RLE8 delta beyond the picture", RunLengthFile(BI_RLE8, "\2\3\2\4\0\0"s + "\0\2\0\5"s + "\0\1"s)},
         {"RLE8 absolute run cut short", RunLengthFile(BI_RLE8, "\2\3\2\4\0\0"s + "\0\4\1\1"s)},
         {"RLE8 runs that end before the picture", RunLengthFile(BI_RLE8, "\2\3\2\4\0\0"s)},
         {"RLE8 runs shorter than the header says", RunLengthFile(BI_RLE8, kWholeRle8, 200)},
-        {"RLE4 run beyond the row", RunLengthFile(BI_RLE4, "\5\x33\0\0"s + "\0\4\x11\x22"s + "\0\1"s)},
         {"RLE4 runs that end in an absolute run", RunLengthFile(BI_RLE4, "\2\x33\2\x44\0\0"s + "\0\4"s)},
         {"BMP whose header is nearly 4 GB long",
          BitmapFile(HeaderSized(InfoHeader(2, 2, 24, BI_RGB), 0xFFFFFFF2), std::string(16, '\x40'))},
