@@ -48,6 +48,10 @@ bool IsOneOf(int value, std::initializer_list<int> values) {
     return std::ranges::find(values, value) != values.end();
 }
 
+bool IsRunLength(DWORD compression) {
+    return compression == BI_RLE8 || compression == BI_RLE4;
+}
+
 bool HasKnownPixels(int bitCount, DWORD compression) {
     switch (compression) {
         case BI_RGB:
@@ -113,20 +117,19 @@ bool ReadLayout(Data file, Layout& layout) {
     size_t tableAt = headerSize;
     size_t colourSize = sizeof(RGBQUAD);
     DWORD usedColours = 0;
+    LONG height = 0;
     if (headerSize == sizeof(BITMAPCOREHEADER)) {
         BITMAPCOREHEADER core;
         if (!ReadAt(info, 0, core)) return false;
         layout.width = core.bcWidth;
-        layout.height = core.bcHeight;
+        height = core.bcHeight;
         layout.bitCount = core.bcBitCount;
         colourSize = sizeof(RGBTRIPLE);
     } else if (headerSize >= sizeof(BITMAPINFOHEADER)) {
         BITMAPINFOHEADER header;
         if (!ReadAt(info, 0, header)) return false;
-        if (header.biHeight == LONG_MIN) return false;
         layout.width = header.biWidth;
-        layout.topDown = header.biHeight < 0;
-        layout.height = std::abs(header.biHeight);
+        height = header.biHeight;
         layout.bitCount = header.biBitCount;
         layout.compression = header.biCompression;
         layout.imageSize = header.biSizeImage;
@@ -134,11 +137,11 @@ bool ReadLayout(Data file, Layout& layout) {
     } else {
         return false;
     }
-    const bool runs = layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
-    if (layout.width <= 0 || layout.height <= 0 || int64_t{layout.width} * layout.height > CWinBmp::kMostPixels ||
-        !HasKnownPixels(layout.bitCount, layout.compression) || (runs && layout.topDown) ||
-        !ReadMasks(info, headerSize, layout, tableAt))
+    if (!HasSoundSize(layout.width, height, layout.compression) ||
+        !HasKnownPixels(layout.bitCount, layout.compression) || !ReadMasks(info, headerSize, layout, tableAt))
         return false;
+    layout.topDown = height < 0;
+    layout.height = std::abs(height);
 
     if (layout.bitCount <= kMostTableBits) {
         const size_t fullTable = size_t{1} << layout.bitCount;
@@ -152,7 +155,7 @@ bool ReadLayout(Data file, Layout& layout) {
     const uint64_t pixelsAt = std::max<uint64_t>(fileHeader.bfOffBits, headEnd);
     if (pixelsAt > file.size()) return false;
     layout.pixels = file.subspan(static_cast<size_t>(pixelsAt));
-    if (!runs || layout.imageSize == 0) return true;
+    if (!IsRunLength(layout.compression) || layout.imageSize == 0) return true;
     if (layout.imageSize > layout.pixels.size()) return false;
     layout.pixels = layout.pixels.first(layout.imageSize);
     return true;
@@ -250,13 +253,9 @@ size_t RowStride(const Layout& layout) {
     return (static_cast<size_t>(layout.width) * layout.bitCount + kBitsPerWord - 1) / kBitsPerWord * 4;
 }
 
-bool IsRunLength(const Layout& layout) {
-    return layout.compression == BI_RLE8 || layout.compression == BI_RLE4;
-}
-
 // Checked before the bitmap is made, so that a header that claims a large picture costs no memory.
 bool PixelsAreWhole(const Layout& layout) {
-    if (!IsRunLength(layout)) return RowStride(layout) * layout.height <= layout.pixels.size();
+    if (!IsRunLength(layout.compression)) return RowStride(layout) * layout.height <= layout.pixels.size();
     return WalkRuns(layout.width, layout.height, layout.compression == BI_RLE4, layout.pixels,
                     [](int, int, uint8_t) {});
 }
@@ -287,6 +286,11 @@ bool DecodeRows(const Layout& layout, CWinBmp& bitmap) {
 
 }  // namespace
 
+bool HasSoundSize(LONG width, LONG height, DWORD compression) {
+    if (width <= 0 || height == 0 || height == LONG_MIN || (height < 0 && IsRunLength(compression))) return false;
+    return int64_t{width} * std::abs(height) <= CWinBmp::kMostPixels;
+}
+
 bool RunsAreWhole(const BITMAPINFOHEADER& header, std::span<const uint8_t> runs) {
     return header.biWidth > 0 && header.biHeight > 0 &&
            WalkRuns(header.biWidth, header.biHeight, header.biCompression == BI_RLE4, runs, [](int, int, uint8_t) {});
@@ -296,7 +300,7 @@ bool DecodeBmp(Data data, CWinBmp& bitmap) {
     Layout layout;
     if (!ReadLayout(data, layout) || !PixelsAreWhole(layout) || !bitmap.Create(layout.width, layout.height))
         return false;
-    return IsRunLength(layout) ? DecodeRuns(layout, bitmap) : DecodeRows(layout, bitmap);
+    return IsRunLength(layout.compression) ? DecodeRuns(layout, bitmap) : DecodeRows(layout, bitmap);
 }
 
 }  // namespace pictures

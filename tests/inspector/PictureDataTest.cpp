@@ -48,6 +48,7 @@ std::vector<std::pair<const char*, std::string>> RedPixels() {
         {"core header", BytesOf(BITMAPCOREHEADER{12, 1, 1, 1, 4}) + std::string(15, '\0') + "\0\0\xFF"s +
                             std::string(30, '\0') + "\x50\0\0\0"s},
         {"file with a gap", BytesOf(file) + Header(1, 1, 24) + "gapgap" + red},
+        {"top row first", Header(1, -2, 24) + red + "\xFF\0\0\0"s},
     };
 }
 
@@ -122,10 +123,17 @@ TEST(PictureData, ShowsEveryDibLayoutAndNoneThatIsCutShort) {
 
 TEST(PictureData, RefusesHeadersThatCannotBeTrue) {
     for (const std::string& header :
-         {Header(1, -1, 24), Header(-1, 1, 24), Header(0x10000, 0x10000, 32), Header(1, 1, 7),
-          Header(1, 1, 24, BI_RGB, 0x40000000), Header(1, 1, 24, BI_PNG)}) {
+         {Header(1, LONG_MIN, 24), Header(-1, 1, 24), Header(0x10000, 0x10000, 32), Header(0x10000, -0x10000, 32),
+          Header(1, 1, 7), Header(1, 1, 24, BI_RGB, 0x40000000), Header(1, 1, 24, BI_PNG)}) {
         EXPECT_EQ(Paint(header + std::string(2000, '\x7F')), CLR_INVALID);
     }
+}
+
+TEST(PictureData, ShowsAPictureWhoseTopRowComesFirstTheRightWayUp) {
+    const std::string topRows = "\0\0\xFF\0\xFF\0\0\0"s + "\xFF\0\0\xFF\xFF\xFF\0\0"s;
+    const test::Picture quadrants{2, 2, {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 255)}};
+    EXPECT_EQ(Painted(Header(2, -2, 24) + topRows), quadrants);
+    EXPECT_EQ(Painted(test::BitmapFile(Header(2, -2, 24), topRows)), quadrants);
 }
 
 TEST(PictureData, SurvivesMutatedCopiesOfGoodPictures) {

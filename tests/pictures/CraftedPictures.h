@@ -32,6 +32,8 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<COLORREF> pixels;  // from the top row
+
+    bool operator==(const Picture&) const = default;
 };
 
 // A bitmap file whose pixels follow its header, masks and colour table at once.
@@ -308,6 +310,9 @@ inline std::vector<DamagedPicture> DamagedPictures() {
         {"RLE8 runs that end before the picture", RunLengthFile(BI_RLE8, "\2\3\2\4\0\0"s)},
         {"RLE8 runs shorter than the header says", RunLengthFile(BI_RLE8, kWholeRle8, 200)},
         {"RLE4 runs that end in an absolute run", RunLengthFile(BI_RLE4, "\2\x33\2\x44\0\0"s + "\0\4"s)},
+        {"RLE8 with its top row first",
+         BitmapFile(InfoHeader(4, -2, 8, BI_RLE8, static_cast<DWORD>(kWholeRle8.size()), 5) + RunsColourTable(),
+                    kWholeRle8)},
         {"BMP whose header is nearly 4 GB long",
          BitmapFile(HeaderSized(InfoHeader(2, 2, 24, BI_RGB), 0xFFFFFFF2), std::string(16, '\x40'))},
         {"JPEG scan that ends early", JpegWithScan("")},

@@ -1,8 +1,10 @@
 #include "editor/inspector/picture/PictureData.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 
 #include "editor/inspector/picture/Dib.h"
 #include "platform/pictures/AnyPicDecoder.h"
@@ -57,8 +59,7 @@ bool HasKnownPixels(const BITMAPINFO& dib) {
 bool IsSoundHeader(const BITMAPINFO& dib, size_t available) {
     const DWORD size = dib.bmiHeader.biSize;
     if (size > available || (size != sizeof(BITMAPCOREHEADER) && size < sizeof(BITMAPINFOHEADER))) return false;
-    if (DibWidth(dib) <= 0 || DibHeight(dib) <= 0 || int64_t{DibWidth(dib)} * DibHeight(dib) > CWinBmp::kMostPixels)
-        return false;
+    if (!pictures::HasSoundSize(DibWidth(dib), DibHeight(dib), DibCompression(dib))) return false;
     const size_t mostColours =
         DibBitCount(dib) <= kMostTableBits ? size_t{1} << kMostTableBits : available / sizeof(RGBQUAD);
     return HasKnownPixels(dib) && DibNumColors(dib) <= mostColours;
@@ -68,8 +69,24 @@ bool IsRunLength(const BITMAPINFO& dib) {
     return DibCompression(dib) == BI_RLE8 || DibCompression(dib) == BI_RLE4;
 }
 
+bool IsTopDown(const BITMAPINFO& dib) {
+    return DibHeight(dib) < 0;
+}
+
 size_t PixelBytesOf(const BITMAPINFO& dib) {
-    return IsRunLength(dib) ? dib.bmiHeader.biSizeImage : DibRowSize(dib) * DibHeight(dib);
+    return IsRunLength(dib) ? dib.bmiHeader.biSizeImage : DibRowSize(dib) * std::abs(DibHeight(dib));
+}
+
+// Every DIB that is shown starts with its bottom row.
+void CopyRowsBottomUp(const BITMAPINFO& dib, win::ByteView bits, std::span<BYTE> to) {
+    if (!IsTopDown(dib)) {
+        std::ranges::copy(bits, to.begin());
+        return;
+    }
+    const size_t stride = DibRowSize(dib);
+    for (size_t at = 0; at < bits.size(); at += stride) {
+        std::ranges::copy(bits.subspan(at, stride), to.begin() + static_cast<ptrdiff_t>(bits.size() - stride - at));
+    }
 }
 
 // `data` starts with the header. The pixels start at `bitsOffset`, but never before the end of the colour table.
@@ -89,10 +106,12 @@ win::UniqueGlobal PackDib(win::ByteView data, size_t bitsOffset = 0, DWORD tagVa
     const win::LockedGlobal packed(block.Get());
     if (!packed) return {};
     std::ranges::copy(data.first(headSize), packed.Bytes().begin());
-    std::ranges::copy(data.subspan(bitsStart, bitsSize), packed.Bytes().subspan(headSize).begin());
+    CopyRowsBottomUp(info, data.subspan(bitsStart, bitsSize), packed.Bytes().subspan(headSize));
     // A 12-byte header has colours or pixels in that place.
     if (info.bmiHeader.biSize >= sizeof(BITMAPINFOHEADER)) {
-        packed.As<BITMAPINFOHEADER>()->biYPelsPerMeter = static_cast<LONG>(kHeaderTag | tagValue);
+        auto& header = *packed.As<BITMAPINFOHEADER>();
+        header.biHeight = std::abs(header.biHeight);
+        header.biYPelsPerMeter = static_cast<LONG>(kHeaderTag | tagValue);
     }
     return block;
 }

@@ -8,6 +8,6 @@ enum class PictureFormat { Unknown = 0, Bmp = 1, Pict = 2, Targa = 3, Tiff = 4, 
 
 PictureFormat DetectPictureFormat(win::ByteView data);
 
-// A new block with the picture as a packed DIB. Data of unknown format is taken to be one already. None when the data
-// is damaged or cut short, and for a top-down DIB.
+// A new block with the picture as a packed DIB whose bottom row comes first. Data of unknown format is taken to be a
+// packed DIB already. None when the data is damaged or cut short.
 win::UniqueGlobal DibFromPictureData(win::ByteView data);
