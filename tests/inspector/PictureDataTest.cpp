@@ -6,6 +6,7 @@
 #include "editor/inspector/picture/Dib.h"
 #include "editor/inspector/picture/OctreePalette.h"
 #include "editor/inspector/picture/PictureData.h"
+#include "tests/pictures/BmpSuite.h"
 #include "tests/pictures/CraftedPictures.h"
 #include "tests/support/Sandbox.h"
 
@@ -166,6 +167,11 @@ TEST(PictureData, RefusesAPictureThatClaimsAHugeSizeWithoutDecodingIt) {
     EXPECT_EQ(Paint(jpeg), CLR_INVALID);
     ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after));
     EXPECT_LT(after.PeakWorkingSetSize - before.PeakWorkingSetSize, size_t{32} << 20);
+}
+
+// The system draws a DIB without its alpha, so a questionable file that has one looks otherwise than its references.
+TEST(PictureData, ShowsTheGoodFilesOfTheBitmapSuiteAsTheirReferencesDo) {
+    test::bmpsuite::ExpectSuiteRead(Painted, /*questionableMatch=*/false);
 }
 
 TEST(OctreePalette, HoldsTheMeanColoursInTreeOrder) {

@@ -1,4 +1,4 @@
-// The files in data/ were written by ImageMagick. Each is 70 by 32: red and green above, blue and white below.
+// The files directly in data/ were written by ImageMagick. Each is 70 by 32: red and green above, blue and white below.
 #include <gtest/gtest.h>
 
 #include "platform/pictures/AnyPicDecoder.h"
