@@ -89,6 +89,21 @@ TEST_F(Commands, ADialogWithoutAParentTakesTheMainWindowAndStopsTheActiveOne) {
     EXPECT_EQ(::GetActiveWindow(), other);
 }
 
+TEST_F(Commands, AModelessDialogWithoutAParentGivesTheActivationBackToTheWindowItWasOpenedFromWhileItIsThere) {
+    Frame* const other = Open();
+    for (const bool openerStays : {true, false}) {
+        test::Activate(other->m_hWnd);
+        CDialog dialog(IDD_FIELDS);
+        ASSERT_TRUE(dialog.Create(IDD_FIELDS));
+        EXPECT_EQ(::GetWindow(dialog.m_hWnd, GW_OWNER), m_frame->m_hWnd);
+        dialog.ShowWindow(SW_SHOW);
+        if (!openerStays) other->SendMessage(WM_CLOSE);
+        test::Activate(dialog.m_hWnd);
+        dialog.DestroyWindow();
+        EXPECT_EQ(::GetActiveWindow(), openerStays ? other->m_hWnd : m_frame->m_hWnd) << openerStays;
+    }
+}
+
 TEST_F(Commands, InHelpModeAClickAsksForHelpInsteadOfActing) {
     const POINT button = ButtonPoint(ID_ROUTED);
     m_frame->PostMessage(WM_COMMAND, ID_CONTEXT_HELP);

@@ -49,6 +49,36 @@ TEST(BoxesAndDialogs, ExecuteMethodDialogsStayUsableAfterTheirBrowsersCloseAndGo
     EXPECT_EQ(varo.Exit(), 0u);
 }
 
+TEST(BoxesAndDialogs, ClosingExecuteMethodGivesTheKeysBackToItsBrowserOrElseToTheManager) {
+    VaroDriver varo;
+    BrowserDriver browser(varo);
+    AddClassWithAnObject(browser, "Lamp");
+    CloseTopWindow(browser.NewMethod("Shine"));
+    const struct {
+        const char* way;
+        void (*close)(HWND dialog);
+    } closings[] = {
+        {"Close", [](HWND dialog) { Press(dialog, IDOK); }},
+        {"Esc", [](HWND) { PressKey(VK_ESCAPE); }},
+        {"close box", [](HWND dialog) { ::PostMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.way);
+        const HWND dialog = browser.ExecuteMethod("Shine");
+        Activate(dialog);
+        c.close(dialog);
+        WaitUntilGone(dialog);
+        EXPECT_BECOMES(::GetForegroundWindow(), browser.Window());
+    }
+
+    const HWND dialog = browser.ExecuteMethod("Shine");
+    CloseTopWindow(browser.Window());
+    Activate(dialog);
+    CloseTopWindow(dialog);
+    EXPECT_BECOMES(::GetForegroundWindow(), varo.Manager());
+    EXPECT_EQ(varo.Exit(), 0u);
+}
+
 TEST(BoxesAndDialogs, TheClassBrowserTakesTheNextShortcutAfterTheCompileReport) {
     VaroDriver varo;
     BrowserDriver browser(varo);

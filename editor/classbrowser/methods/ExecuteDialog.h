@@ -6,8 +6,8 @@
 
 #include "editor/classbrowser/methods/ParameterPanel.h"
 
-// Modeless, and owned by the application's main window, so that it outlives the browser that opened it. It frees itself
-// when its window has gone.
+// Modeless, and owned by the application's main window, so that it outlives the browser that opened it; while that
+// browser is there, it takes the keys back when the dialog closes. It frees itself when its window has gone.
 class CBehavDlg : public CDialog {
 public:
     static void Open(SmartRef<MethodInfo> method);

@@ -50,6 +50,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     if (m_hWnd) return FALSE;
     const CallScope scope(*this);
     const HWND parentWindow = parent ? parent->m_hWnd : AfxGetDialogOwner();
+    m_openedFrom = parent ? nullptr : FromHandlePermanent(::GetActiveWindow());
     const classlib::CreationHook hook(*this);
     const HWND window =
         ::CreateDialog(AfxGetResourceHandle(), MAKEINTRESOURCE(templateId), parentWindow, classlib::PassiveDialogProc);
@@ -57,6 +58,14 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     if (!::IsWindow(window)) return FALSE;
     classlib::EnableDialogKeys(window);
     return TRUE;
+}
+
+BOOL CDialog::DestroyWindow() {
+    const bool handBack = m_hWnd && ::GetActiveWindow() == m_hWnd && IsLive(m_openedFrom) &&
+                          m_openedFrom->IsWindowVisible() && !m_openedFrom->IsIconic() &&
+                          m_openedFrom->IsWindowEnabled();
+    if (handBack) ::SetActiveWindow(m_openedFrom->m_hWnd);
+    return CWnd::DestroyWindow();
 }
 
 void CDialog::EndDialog(INT_PTR result) {

@@ -12,9 +12,13 @@ class CDialog : public CWnd {
 
     // Returns the value given to EndDialog, or -1 when the dialog cannot be created.
     virtual INT_PTR DoModal();
-    // Modeless. Its keyboard works whatever message loop is running.
+    // Modeless. Its keyboard works whatever message loop is running. Without a parent it is owned as AfxGetDialogOwner
+    // says, and outlives the window it was opened from.
     using CWnd::Create;
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    // Windows activates the owner of an active window that goes. A modeless dialog without a parent gives the
+    // activation back to the window it was opened from instead, while that window is still there and usable.
+    BOOL DestroyWindow() override;
     // Ends a modal dialog, and hides a modeless one.
     void EndDialog(INT_PTR result);
 
@@ -36,4 +40,5 @@ private:
 
     UINT m_templateId = 0;
     CWnd* m_parent = nullptr;
+    CWnd* m_openedFrom = nullptr;
 };
