@@ -7,19 +7,26 @@
 #include "editor/foundation/dialogs/Messages.h"
 #include "editor/foundation/shared/MediaFiles.h"
 #include "platform/database/Database.h"
+#include "platform/database/ErrorInfo.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace {
 
 template <class Target>
-std::vector<std::string> FilesThatSuit(HDROP drop, Target& target) {
-    std::vector<std::string> paths = DroppedFilePaths(drop);
-    std::erase_if(paths, [&](const std::string& path) {
+std::vector<DroppedFile> FilesThatSuit(HDROP drop, Target& target) {
+    std::vector<DroppedFile> files = DroppedFiles(drop);
+    std::erase_if(files, [&](const DroppedFile& file) {
         return !target.IsMultimedia() ||
-               !IsFileOfMultimediaType(target.GetMultimediaType(), win::ExtensionOf(path).c_str(), target.GetFam());
+               !IsFileOfMultimediaType(target.GetMultimediaType(), file.extension.c_str(), target.GetFam());
     });
-    return paths;
+    return files;
+}
+
+// A file that cannot be reached fails as a file that cannot be read does, and the error names it.
+bool IsReachable(const DroppedFile& file) {
+    if (!file.refusal.empty()) HLI_SetErrorInfo(ErrorInfo(file.refusal));
+    return file.refusal.empty();
 }
 
 bool TakeFile(const std::string& path, const SmartRef<ClassData>& cls) {
@@ -39,15 +46,15 @@ template <class Target>
 bool DropOn(HDROP drop, const SmartRef<Target>& target) {
     // It goes on also when a drag has the block already.
     DbUpdateScope update;
-    const std::vector<std::string> paths = target ? FilesThatSuit(drop, *target) : std::vector<std::string>();
+    const std::vector<DroppedFile> files = target ? FilesThatSuit(drop, *target) : std::vector<DroppedFile>();
     bool taken = false;
-    for (const std::string& path : paths) {
+    for (const DroppedFile& file : files) {
         const win::WaitCursor cursor;
-        taken |= TakeFile(path, target);
+        taken |= IsReachable(file) && TakeFile(file.path, target);
     }
     update.End();
 
-    if (paths.empty()) {
+    if (files.empty()) {
         AppMessageBox(IDS_DROPPED_FILE_TYPE_MISMATCH);
     } else if (!taken) {
         ShowDatabaseError(target);

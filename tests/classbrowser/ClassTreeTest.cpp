@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <set>
@@ -7,9 +8,11 @@
 #include "editor/foundation/jobs/DbJobs.h"
 #include "platform/win/Text.h"
 #include "tests/classbrowser/ClassTreeFixture.h"
+#include "tests/editorsupport/FileDrop.h"
 #include "tests/editorsupport/Question.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
@@ -345,6 +348,71 @@ TEST_F(ClassTrees, TakeTheDroppedFilesThatSuitAClassUnlessLocked) {
     }
     drop({letter, picture});
     EXPECT_EQ(Objects(), Texts{"sun.bmp"});
+}
+
+// The code page would turn each of these into a look-alike: "Lukasz.bmp", "x\d\..\..\s.bmp" two folders up, and the
+// device "NUL.bmp".
+const std::wstring kLookAlikeNames[] = {kForeignName + std::wstring(L".bmp"),
+                                        L"x\\d\uFF3C\uFF0E\uFF0E\uFF3C\uFF0E\uFF0E\uFF3Cs.bmp",
+                                        L"\uFF2E\uFF35\uFF2C.bmp"};
+
+TEST_F(ClassTrees, TakeEachDroppedFileFromTheFileThatWindowsNamed) {
+    OpenBrowser(schema::kMediaFamily);
+    Command(ID_VIEW_CLASS_LIST);
+    SelectClass({"Image"});
+    const std::wstring folder = WideTempPath(L"dropped");
+    ASSERT_TRUE(MakeWideFolders(folder + L"\\x"));
+    // Reaching one of the look-alikes would show.
+    for (const wchar_t* other : {L"\\Lukasz.bmp", L"\\s.bmp"}) ASSERT_TRUE(WriteWideFile(folder + other, "BM other"));
+
+    std::multiset<std::string> expected;
+    for (const std::wstring& name :
+         {std::wstring(L"plain.bmp"), kLookAlikeNames[0], kLookAlikeNames[1], kLookAlikeNames[2]}) {
+        const std::wstring path = folder + L"\\" + name;
+        const std::string content = "BM " + win::DisplayedText(name);
+        ASSERT_TRUE(WriteWideFile(path, content));
+        SendFileDrop(Tree(), TreeItemPoint(Tree(), {"Image"}), std::vector{path});
+        Settle();
+        expected.insert(content);
+    }
+    std::multiset<std::string> taken;
+    const auto instances =
+        m_database->GetClassData(schema::kMediaFamily, schema::kImageClass)->GetInstances(/*ownOnly=*/true);
+    for (int i = 0; i < instances->Count(); ++i) taken.insert(FileContent(instances->At(i)->GetMMContentToCacheFile()));
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(std::ranges::count(Objects(), "plain.bmp"), 1);
+}
+
+TEST_F(ClassTrees, RefuseADroppedFileThatCannotBeReachedOrIsADeviceNamingIt) {
+    OpenBrowser(schema::kMediaFamily);
+    Command(ID_VIEW_CLASS_LIST);
+    SelectClass({"Image"});
+    const std::wstring folder = WideTempPath(L"dropped");
+    ASSERT_TRUE(MakeWideFolders(folder));
+    const struct {
+        std::wstring name;
+        const char* shown;
+        const char* reason;
+    } cases[] = {
+        // A file that is not there has no short name, as on a volume that keeps none.
+        {kLookAlikeNames[0], "?ukasz.bmp", "code page"},
+        {L"\uFF23\uFF2F\uFF2D\uFF11.bmp", "????.bmp", "code page"},
+        {L"NUL.bmp", "NUL.bmp", "names a device"},
+        {L"com1.bmp", "com1.bmp", "names a device"},
+    };
+    for (const auto& c : cases) {
+        const ExpectedBox error, box;
+        SendFileDrop(Tree(), TreeItemPoint(Tree(), {"Image"}), std::vector{folder + L"\\" + c.name});
+        Settle();
+        const std::string text = error.Text();
+        EXPECT_TRUE(text.starts_with("Error - Varo cannot use the file " + TempPath("dropped\\") + c.shown + ": "))
+            << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_EQ(box.Text(), "No dropped files are accepted.");
+    }
+    EXPECT_EQ(
+        m_database->GetClassData(schema::kMediaFamily, schema::kImageClass)->GetInstances(/*ownOnly=*/true)->Count(),
+        0);
 }
 
 TEST_F(ClassTrees, PickListOffersAFamilysClassesOrThePrimitiveTypes) {

@@ -1,12 +1,12 @@
 #include "editor/dbupdate/drag/DragIds.h"
 #include "editor/dbupdate/drag/DraggedFiles.h"
 #include "editor/foundation/drop/ActiveDrag.h"
-#include "editor/foundation/shared/MediaFiles.h"
 #include "platform/classlib/ResourceIds.h"
 #include "platform/classlib/ole/OleDataSource.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/win/Files.h"
 #include "tests/editorsupport/BrowserTest.h"
+#include "tests/editorsupport/FileDrop.h"
 #include "tests/editorsupport/Question.h"
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
@@ -35,7 +35,7 @@ public:
     DROPEFFECT OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) override { return DROPEFFECT_COPY; }
     BOOL OnDrop(CWnd*, COleDataObject* data, DROPEFFECT, CPoint) override {
         for (Texts& request : requests) {
-            request = DroppedFilePaths(static_cast<HDROP>(win::UniqueGlobal(data->GetGlobalData(CF_HDROP)).Get()));
+            request = test::DroppedPaths(static_cast<HDROP>(win::UniqueGlobal(data->GetGlobalData(CF_HDROP)).Get()));
         }
         return TRUE;
     }

@@ -5,9 +5,9 @@
 #include "editor/dbupdate/drag/DragIds.h"
 #include "editor/dbupdate/drag/TreeDropTarget.h"
 #include "editor/foundation/shared/Clipboard.h"
-#include "editor/foundation/shared/MediaFiles.h"
 #include "platform/win/Files.h"
 #include "tests/dbupdate/UpdateFixture.h"
+#include "tests/editorsupport/FileDrop.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
@@ -185,7 +185,7 @@ TEST_F(TreeTransfer, DraggedFilesGetSafeUnusedNamesAndGoWithTheNextDrag) {
     }
     DraggedFiles files;
     files.WriteDraggedMMFiles(objects);
-    const Texts paths = DroppedFilePaths(static_cast<HDROP>(files.MakeDropFiles().Get()));
+    const Texts paths = test::DroppedPaths(static_cast<HDROP>(files.MakeDropFiles().Get()));
     Texts names;
     for (const std::string& path : paths) {
         EXPECT_TRUE(win::FolderOf(path).ends_with("\\tmp\\") && win::IsFile(path)) << path;

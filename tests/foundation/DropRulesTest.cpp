@@ -3,8 +3,8 @@
 #include "editor/foundation/drop/DropState.h"
 #include "editor/foundation/drop/DroppedData.h"
 #include "editor/foundation/shared/Clipboard.h"
-#include "editor/foundation/shared/MediaFiles.h"
 #include "platform/classlib/ole/OleDataSource.h"
+#include "tests/editorsupport/FileDrop.h"
 #include "tests/editorsupport/TestWindows.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
@@ -193,7 +193,7 @@ TEST_F(DropRules, AFileListIsPassedOnOnlyWhenItEndsInsideItsBlock) {
     windowClass.lpszClassName = "FileListReceiver";
     windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         if (message != WM_DROPFILES) return ::DefWindowProc(window, message, wParam, lParam);
-        received.push_back(DroppedFilePaths(reinterpret_cast<HDROP>(wParam)));
+        received.push_back(test::DroppedPaths(reinterpret_cast<HDROP>(wParam)));
         ::DragFinish(reinterpret_cast<HDROP>(wParam));
         return 0;
     };

@@ -146,6 +146,33 @@ TEST_F(InstanceTreeCommands, ADroppedFileBecomesThePropertysPicture) {
     EXPECT_EQ(box.Text(), "Only one file can be dropped on the image viewer window.");
 }
 
+TEST_F(InstanceTreeCommands, ADroppedPictureComesFromTheFileThatWindowsNamedOrIsRefusedNamingIt) {
+    const std::string picture = test::FileContent(test::SourcePath("tests/pictures/data/quadrants.jpg"));
+    // The code page would read "Lukasz.jpg" for the first, and the device "NUL.jpg" for the second.
+    ASSERT_TRUE(test::WriteWideFile(test::WideTempPath(L"Lukasz.jpg"), "other"));
+    const std::wstring names[] = {test::kForeignName + std::wstring(L".jpg"), L"\uFF2E\uFF35\uFF2C.jpg", L"plain.jpg"};
+    for (const std::wstring& name : names) {
+        const std::wstring path = test::WideTempPath(name);
+        const std::string stored = test::TempPath("stored") + std::to_string(&name - names);
+        ASSERT_TRUE(test::WriteWideFile(path, picture));
+        test::SendFileDrop(Tree().m_hWnd, PointOn(Item("Cover")), std::vector{path});
+        Settle();
+        ASSERT_TRUE(Cover() && Cover()->GetMMContentToFile(stored.c_str())) << win::DisplayedText(name);
+        EXPECT_TRUE(test::FileContent(stored) == picture) << win::DisplayedText(name);
+        ASSERT_TRUE(::DeleteFileW(path.c_str()));
+    }
+
+    // The file is there no more, so it has no short name.
+    const SmartRef<DataInstance> cover = Cover();
+    std::deque<test::ExpectedBox> boxes(2);
+    test::SendFileDrop(Tree().m_hWnd, PointOn(Item("Cover")), std::vector{test::WideTempPath(names[0])});
+    Settle();
+    EXPECT_TRUE(boxes[0].Text().starts_with("Error - Varo cannot use the file " + test::TempPath("?ukasz.jpg: ")))
+        << boxes[0].Text();
+    EXPECT_EQ(boxes[1].Text(), "No dropped files are accepted.");
+    EXPECT_EQ(Cover(), cover);
+}
+
 TEST_F(InstanceTreeCommands, ACollectionShowsTheSuitableFilesAndStaysWatched) {
     Expand(Item("Photos"));
     Drop(Item("Photos"), {PictureFile("a.jpg"), PictureFile("b.jpg"), test::WriteTempFile("notes.txt", "text")});

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/win/Handles.h"
 
@@ -42,6 +43,9 @@ std::wstring FolderOfLength(size_t length);
 
 // Makes the folder and those above it, with the wide calls.
 bool MakeWideFolders(const std::wstring& path);
+
+// Makes or replaces the file with the wide calls, as another program would.
+bool WriteWideFile(const std::wstring& path, std::string_view content);
 
 bool WideFileExists(const std::wstring& path);
 

@@ -168,7 +168,7 @@ void CPropList::OnDropFiles(HDROP drop) {
 }
 
 void CPropList::DropFilesOnItem(HDROP drop, int index) {
-    const size_t fileCount = DroppedFilePaths(drop).size();
+    const size_t fileCount = DroppedFiles(drop).size();
     if (!InstanceDataEditable || fileCount == 0) return;
 
     // A row such as "<No object instances>" counts as empty space.

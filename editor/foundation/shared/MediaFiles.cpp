@@ -1,6 +1,7 @@
 #include "editor/foundation/shared/MediaFiles.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/Texts.h"
@@ -76,20 +77,30 @@ bool IsFileOfMultimediaType(MMType type, const char* extension, const SmartRef<F
     }
 }
 
-std::vector<std::string> DroppedFilePaths(HDROP drop) {
+std::vector<DroppedFile> DroppedFiles(HDROP drop) {
     constexpr UINT kAskForCount = 0xFFFFFFFF;
-    std::vector<std::string> paths(::DragQueryFile(drop, kAskForCount, nullptr, 0));
-    for (UINT index = 0; index < paths.size(); ++index) {
-        std::vector<char> path(::DragQueryFile(drop, index, nullptr, 0) + 1);
-        ::DragQueryFile(drop, index, path.data(), static_cast<UINT>(path.size()));
-        paths[index] = path.data();
+    std::vector<DroppedFile> files(::DragQueryFileW(drop, kAskForCount, nullptr, 0));
+    for (UINT index = 0; index < files.size(); ++index) {
+        std::wstring name(::DragQueryFileW(drop, index, nullptr, 0) + 1, L'\0');
+        name.resize(::DragQueryFileW(drop, index, name.data(), static_cast<UINT>(name.size())));
+        DroppedFile& file = files[index];
+        file.extension = win::ExtensionOf(win::DisplayedText(name));
+        const std::optional<std::string> path = win::NarrowName(name);
+        if (!path) {
+            file.refusal = win::UnreachableNameText("the file", name);
+        } else if (win::NamesDevice(*path)) {
+            file.refusal = win::Format("Varo cannot use the file %s: it names a device, not a file.",
+                                       win::DisplayedText(name).c_str());
+        } else {
+            file.path = *path;
+        }
     }
-    return paths;
+    return files;
 }
 
 bool DroppedFilesMatchType(HDROP drop, MMType type, const SmartRef<FamilyData>& family) {
-    return std::ranges::any_of(DroppedFilePaths(drop), [&](const std::string& path) {
-        return IsFileOfMultimediaType(type, win::ExtensionOf(path).c_str(), family);
+    return std::ranges::any_of(DroppedFiles(drop), [&](const DroppedFile& file) {
+        return IsFileOfMultimediaType(type, file.extension.c_str(), family);
     });
 }
 

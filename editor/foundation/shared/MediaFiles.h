@@ -17,9 +17,18 @@ std::string GetMultimediaExtension(MMType type);
 bool IsFileOfMultimediaType(MMType type, const char* extension, const SmartRef<FamilyData>& family,
                             SmartRef<ClassData>* formatClass = nullptr);
 
-// The full paths of the files of a drop.
-std::vector<std::string> DroppedFilePaths(HDROP drop);
-// Whether at least one of them suits the type.
+// A file of a drop. Windows names it wide; `path` is the narrow path that reaches that same file: its own where the
+// code page holds every letter of it, else its short form. Empty where neither will do, or where the path would open a
+// device, and `refusal` then says why, naming the file.
+struct DroppedFile {
+    std::string path;
+    std::string refusal;
+    // With its dot, as the file's own name has it: its type is judged by that.
+    std::string extension;
+};
+
+std::vector<DroppedFile> DroppedFiles(HDROP drop);
+// Whether at least one of them suits the type, refused files included.
 bool DroppedFilesMatchType(HDROP drop, MMType type, const SmartRef<FamilyData>& family);
 
 // Brings an instance's "MinorType" property in line with its content's file name. False when it has no such property

@@ -27,7 +27,7 @@ void ReportNothingAccepted(const ODBBaseClassPtr& target) {
 
 // False, after the messages, for more files than one.
 bool IsSingleFile(HDROP drop, UINT messageId, const ODBBaseClassPtr& target) {
-    if (DroppedFilePaths(drop).size() <= 1) return true;
+    if (DroppedFiles(drop).size() <= 1) return true;
     AppMessageBox(messageId);
     ReportNothingAccepted(target);
     return false;
@@ -80,13 +80,17 @@ bool IsTooLargeToStore(const std::string& path) {
 }
 
 // Stores a new instance with the file's content, and keeps it only if the property takes it.
-bool StoreFile(const std::string& path, const SmartRef<PropertyInfo>& property) {
+bool StoreFile(const DroppedFile& file, const SmartRef<PropertyInfo>& property) {
     const SmartRef<ClassData> declared = property->GetClassData();
     SmartRef<ClassData> cls = declared;
-    if (!IsFileOfMultimediaType(declared->GetMultimediaType(), win::ExtensionOf(path).c_str(), declared->GetFam(),
-                                &cls)) {
+    if (!IsFileOfMultimediaType(declared->GetMultimediaType(), file.extension.c_str(), declared->GetFam(), &cls)) {
         return false;
     }
+    if (!file.refusal.empty()) {
+        HLI_SetErrorInfo(ErrorInfo(file.refusal));
+        return false;
+    }
+    const std::string& path = file.path;
     if (IsTooLargeToStore(path)) return false;
     const bool isConverted = MMExtIsOLEFromMMType(cls->GetMultimediaType());
     const std::string content = isConverted ? ConvertToStorageFile(path) : path;
@@ -104,12 +108,12 @@ bool StoreFile(const std::string& path, const SmartRef<PropertyInfo>& property) 
 }
 
 // True when at least one was stored.
-bool StoreFiles(const std::vector<std::string>& paths, const SmartRef<PropertyInfo>& property) {
+bool StoreFiles(const std::vector<DroppedFile>& files, const SmartRef<PropertyInfo>& property) {
     // It goes on also when a drag has the block already.
     const DbUpdateScope update;
     const CWaitCursor wait;
     bool stored = false;
-    for (const std::string& path : paths) stored |= StoreFile(path, property);
+    for (const DroppedFile& file : files) stored |= StoreFile(file, property);
     return stored;
 }
 
@@ -125,7 +129,7 @@ LRESULT CDiPropTree::OnDropFilesMessage(WPARAM wParam, LPARAM) {
 }
 
 void CDiPropTree::OnDropFiles(HDROP drop) {
-    if (DroppedFilePaths(drop).size() > 1) {
+    if (DroppedFiles(drop).size() > 1) {
         AppMessageBox(IDS_ONE_FILE_PER_PICTURE_VIEW);
     } else {
         DropFileOnItem(drop, GetSelectedItem());
@@ -134,7 +138,7 @@ void CDiPropTree::OnDropFiles(HDROP drop) {
 
 void CDiPropTree::DropFileOnItem(HDROP drop, HTREEITEM item) {
     const ODBBaseClassPtr object = GetItemObject(item);
-    if (!object || !InstanceDataEditable || DroppedFilePaths(drop).empty()) return;
+    if (!object || !InstanceDataEditable || DroppedFiles(drop).empty()) return;
 
     const CallScope keepAlive(*this);
     const auto property = object.As<PropertyInfo>();
@@ -162,17 +166,17 @@ void CDiPropTree::DropFilesOnProperty(HDROP drop, HTREEITEM item, const SmartRef
     }
 
     // The item is brought up to date once, whichever of the files are taken.
-    const std::vector<std::string> paths = DroppedFilePaths(drop);
+    const std::vector<DroppedFile> files = DroppedFiles(drop);
     MutedItem muted(this, item);
-    const bool stored = StoreFiles(paths, property);
+    const bool stored = StoreFiles(files, property);
     muted.Unmute();
     if (!stored) return ReportNothingAccepted(property);
     // A member is replaced in its collection, whose item has heard of that.
     if (property->isSetMember() || !IsItemShown(this, item)) return;
 
     if (!isCollection) {
-        GetTreeCtrl().SetItemText(item,
-                                  PropertyLabel(property->GetName(), win::ToLower(win::FileNameOf(paths.front()))));
+        GetTreeCtrl().SetItemText(
+            item, PropertyLabel(property->GetName(), win::ToLower(win::FileNameOf(files.front().path))));
     }
     OnValueChanged(item, property);
 }
