@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# sandbox-verdicts.sh FOLDER: what scripts/lib/sandbox makes of the ways in which hostexit.exe, in FOLDER, ends. Only a
+# run whose tests all passed and whose one fault is the host's loader failing at the exit counts as passed for it.
+set -uo pipefail
+folder=$1
+sandbox=$(dirname "$0")/../../scripts/lib/sandbox
+note="only the host's loader failed at its exit"
+
+failures=0
+# expect STATUS NOTED ENDING [OPTION...]: the sandbox's status, and whether it says that it passed over the loader.
+expect() {
+    local expected=$1 noted=$2 output status=0 said=no
+    shift 2
+    output=$("$sandbox" "$folder" hostexit.exe "$@" 2>&1) || status=$?
+    [[ $output != *"$note"* ]] || said=yes
+    if [ "$status" = "$expected" ] && [ "$said" = "$noted" ]; then
+        echo "ok: $*: status $status"
+        return
+    fi
+    echo "FAILED: $*: status $status, not $expected; the note given: $said, not $noted"
+    sed 's/^/    /' <<<"$output"
+    failures=$((failures + 1))
+}
+
+expect 0 yes passed
+expect 0 no clean
+expect 1 no failed-clean
+expect 127 no failed
+expect 127 no unfinished
+expect 127 no reported
+expect 127 no silent
+expect 127 no passed --gtest_filter=Nothing.Here
+expect 5 no crashed
+
+[ $failures = 0 ]
