@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "platform/playercore/PreCache.h"
 #include "platform/playercore/QueryIterator.h"
@@ -6,6 +7,7 @@
 #include "platform/playercore/RegistryKeys.h"
 #include "platform/playercore/store/CacheFiles.h"
 #include "platform/playercore/store/FileObjects.h"
+#include "platform/playercore/store/StoredScene.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
 #include "tests/playercore/CoreFixture.h"
@@ -260,6 +262,26 @@ TEST_F(StoreTest, AStoredSceneCanBeReadWithoutOpeningIt) {
     EXPECT_EQ(Scene().GetSceneName(), "Back");
     EXPECT_EQ(Project().GetQueryManager()->GetQueryCount(), 0);
     EXPECT_FALSE(win::IsFile(CachePath("Front.sdt")));
+}
+
+TEST_F(StoreTest, TheSceneAsStoredChangesWithItsContentAndItsBindingsAlone) {
+    const std::string face = WriteBitmap("face.bmp", kGreen);
+    ASSERT_TRUE(SetUpBitmap(*DropWidget("Button"), face));
+    Save();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"the button's picture", [&] { WriteBitmap("face.bmp", kBlue); }},
+        {"a binding", [&] { Drop(m_lamp); }},
+    };
+    for (const auto& c : cases) {
+        const core::SceneAsStored before = core::ReadSceneAsStored(m_scene);
+        c.make();
+        Scene().SaveScnCnt(m_scene);
+        EXPECT_FALSE(core::ReadSceneAsStored(m_scene) == before) << c.change;
+    }
+    EXPECT_EQ(ContentNames(), (test::Texts{"~bindings", "~face.bmp"}));
 }
 
 TEST_F(StoreTest, CompilingNeedsEveryQueryAndLastsUntilTheNextSave) {

@@ -157,6 +157,15 @@ SceneAsStored ReadSceneAsStored(const SmartRef<DataInstance>& scene) {
         const std::string text = description->GetValueAsString();
         stored.emplace_back(win::Bytes(text.begin(), text.end()));
     }
+    // The order of the collection means nothing, so the files are taken by name.
+    std::map<std::string, std::optional<win::Bytes>> content;
+    for (const SmartRef<DataInstance>& file : MembersOf(scene, schema::kSceneContent)) {
+        content.emplace(win::ToLower(file->GetName()), ContentOf(file));
+    }
+    for (auto& [name, bytes] : content) {
+        stored.emplace_back(win::Bytes(name.begin(), name.end()));
+        stored.push_back(std::move(bytes));
+    }
     return stored;
 }
 

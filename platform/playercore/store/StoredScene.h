@@ -23,8 +23,9 @@ void FetchSceneForEditing(const SmartRef<DataInstance>& scene);
 std::string FetchSceneForPlaying(const SmartRef<DataInstance>& scene);
 void FetchMissingContent(const SmartRef<DataInstance>& scene);
 
-// What the database holds of the scene's page, table, palette and description, also when another program has stored
-// them since this one read them. Nothing stands for what is not stored.
+// What the database holds of the scene's page, table, palette, description and content files, its list of bindings
+// among them: all that a save of the scene writes, also when another program has stored it since this one read it.
+// Nothing stands for what is not stored.
 using SceneAsStored = std::vector<std::optional<win::Bytes>>;
 SceneAsStored ReadSceneAsStored(const SmartRef<DataInstance>& scene);
 
