@@ -1,5 +1,7 @@
 // JPEG pictures are read through the system codec, after their own structure is checked: the codec unpacks the frame
-// at whatever size its header claims, and it fills a scan that ends early with grey and reports success.
+// at whatever size its header claims, and it fills a scan that ends early with grey and reports success. Each scan
+// costs the codec, as it costs the walk here, the work of all the blocks that it covers, however few bytes it has; so
+// no scan may code again what an earlier one coded, and the scans together may cover each block only a few times.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -28,7 +30,13 @@ constexpr uint8_t kRestartInterval = 0xDD;
 constexpr uint8_t kTemporary = 0x01;
 
 constexpr int kBlockSide = 8;
-constexpr int kLastCoefficient = 63;
+constexpr int kCoefficients = 64;
+constexpr int kLastCoefficient = kCoefficients - 1;
+// A coefficient's bits are coded from this position down; one scan may code several at once, a later one only the next.
+constexpr int kHighestBitPosition = 13;
+constexpr int kNotCoded = -1;
+// An encoder's progression covers each block about six times.
+constexpr size_t kMostScansOfEachBlock = 16;
 constexpr int kMostComponents = 4;
 constexpr int kMostSampling = 4;
 constexpr int kTableSlots = 4;
@@ -69,8 +77,16 @@ struct Component {
     int down = 1;
     size_t blocksWide = 0;
     size_t blocksHigh = 0;
+    // For each coefficient, the lowest bit position that a scan has coded so far.
+    std::array<int, kCoefficients> codedDownTo = MakeNotCoded();
     // For each block of a progressive picture, the coefficients that an earlier scan made non-zero.
     std::vector<uint64_t> nonZero;
+
+    static std::array<int, kCoefficients> MakeNotCoded() {
+        std::array<int, kCoefficients> bits;
+        bits.fill(kNotCoded);
+        return bits;
+    }
 };
 
 struct Frame {
@@ -80,6 +96,8 @@ struct Frame {
     int mostDown = 1;
     size_t unitsWide = 0;
     size_t unitsHigh = 0;
+    // As many as a scan of all the components covers.
+    size_t blocks = 0;
     std::vector<Component> components;
 };
 
@@ -90,6 +108,7 @@ struct Scan {
     int start = 0;
     int end = kLastCoefficient;
     int high = 0;
+    int low = 0;
 };
 
 // The entropy-coded bits of a scan, which end at the first marker that is not a restart.
@@ -353,6 +372,8 @@ private:
         }
         m_frame.unitsWide = Blocks(width, 1, m_frame.mostAcross);
         m_frame.unitsHigh = Blocks(height, 1, m_frame.mostDown);
+        for (const Component& component : m_frame.components)
+            m_frame.blocks += ScanBlocks(component, /*interleaved=*/count > 1);
         m_frame.progressive = marker == kProgressive;
         // The scans of arithmetic, lossless and hierarchical pictures are not walked here, so those pictures are
         // refused.
@@ -397,10 +418,11 @@ private:
             scan.acTables.push_back(&m_acTables[tables & 0xF]);
         }
         const uint8_t* band = &segment[1 + count * kComponentSize];
-        scan.start = band[0];
-        scan.end = band[1];
-        scan.high = band[2] >> 4;
         if (m_frame.progressive) {
+            scan.start = band[0];
+            scan.end = band[1];
+            scan.high = band[2] >> 4;
+            scan.low = band[2] & 0xF;
             const bool dc = scan.start == 0;
             if (scan.end > kLastCoefficient || scan.start > scan.end || (dc && scan.end != 0) || (!dc && count != 1))
                 return false;
@@ -411,8 +433,34 @@ private:
                           std::ranges::all_of(scan.acTables, &HuffmanTable::defined);
         }
         m_scanned = true;
-        if (!m_frame.walkable || !tablesKnown || !WalkScan(scan, at)) return false;
+        if (!m_frame.walkable || !tablesKnown || !CodesOnlyWhatIsNew(scan) || !IsWithinWork(scan) ||
+            !WalkScan(scan, at))
+            return false;
         return SkipToMarker(at);
+    }
+
+    size_t ScanBlocks(const Component& component, bool interleaved) const {
+        if (!interleaved) return component.blocksWide * component.blocksHigh;
+        return m_frame.unitsWide * m_frame.unitsHigh * static_cast<size_t>(component.across * component.down);
+    }
+
+    // A sequential picture codes each component once, at full precision. A progressive one codes each coefficient
+    // first at some precision, and then one bit more in each later scan that covers it.
+    static bool CodesOnlyWhatIsNew(const Scan& scan) {
+        if (scan.low > kHighestBitPosition || (scan.high != 0 && scan.low != scan.high - 1)) return false;
+        for (Component* component : scan.components) {
+            for (int k = scan.start; k <= scan.end; ++k) {
+                int& coded = component->codedDownTo[k];
+                if (coded != (scan.high == 0 ? kNotCoded : scan.high)) return false;
+                coded = scan.low;
+            }
+        }
+        return true;
+    }
+
+    bool IsWithinWork(const Scan& scan) {
+        for (const Component* component : scan.components) m_work += ScanBlocks(*component, scan.components.size() > 1);
+        return m_work <= kMostScansOfEachBlock * m_frame.blocks;
     }
 
     bool WalkScan(const Scan& scan, size_t& at) {
@@ -464,6 +512,8 @@ private:
     bool m_haveFrame = false;
     bool m_scanned = false;
     unsigned m_restartInterval = 0;
+    // The blocks that the scans so far have covered, each as often as it was covered.
+    size_t m_work = 0;
     std::array<HuffmanTable, kTableSlots> m_dcTables;
     std::array<HuffmanTable, kTableSlots> m_acTables;
 };

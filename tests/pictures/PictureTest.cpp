@@ -1,4 +1,6 @@
 // The files directly in data/ were written by ImageMagick. Each is 70 by 32: red and green above, blue and white below.
+// The progressive JPEGs were made from quadrants.jpg by libjpeg's jpegtran, in its usual ten scans, with the same
+// coefficients.
 #include <gtest/gtest.h>
 
 #include "platform/pictures/AnyPicDecoder.h"
@@ -10,8 +12,9 @@ namespace {
 using namespace std::string_literals;
 
 constexpr const char* kFiles[] = {
-    "quadrants.bmp", "quadrants.jpg", "quadrants.tif",   "big-endian.tif", "two-frames.gif", "transparent.gif",
-    "packed.tga",    "indexed.tga",   "transparent.tga", "direct.pct",     "indexed.pct",    "photo.pct",
+    "quadrants.bmp",   "quadrants.jpg", "quadrants.tif",   "big-endian.tif",           "two-frames.gif",
+    "transparent.gif", "packed.tga",    "indexed.tga",     "transparent.tga",          "direct.pct",
+    "indexed.pct",     "photo.pct",     "progressive.jpg", "progressive-restarts.jpg",
 };
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -54,8 +57,22 @@ TEST(PictureDecoder, GivesTheRightPixelsInEachFormatWhateverFollowsTheData) {
         ASSERT_TRUE(Decode(Load(name) + std::string(37, '\xAB'), bitmap));
         ASSERT_EQ(std::pair(bitmap.GetWidth(), bitmap.GetHeight()), std::pair(70, 32));
         EXPECT_EQ(bitmap.GetMemUsed(), 40u + 212 * 32);
-        const bool lossy = name == "quadrants.jpg" || name == "photo.pct";
+        const bool lossy = name.ends_with(".jpg") || name == "photo.pct";
         EXPECT_EQ(CountWrongPixels(bitmap, lossy ? 16 : 0), 0);
+    }
+}
+
+TEST(PictureDecoder, ReadsAProgressiveJpegAsTheSequentialOneWithTheSameCoefficients) {
+    CWinBmp sequential;
+    ASSERT_TRUE(Decode(Load("quadrants.jpg"), sequential));
+    for (const char* name : {"progressive.jpg", "progressive-restarts.jpg"}) {
+        CWinBmp progressive;
+        ASSERT_TRUE(Decode(Load(name), progressive)) << name;
+        int different = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 70; ++x) different += PixelOf(progressive, x, y) != PixelOf(sequential, x, y);
+        }
+        EXPECT_EQ(different, 0) << name;
     }
 }
 

@@ -1,0 +1,70 @@
+// Files of a few kilobytes that claim many pixels, many scans or many frames: each is read at about the cost of its
+// result, or refused before the work is done.
+#include <gtest/gtest.h>
+
+#include "platform/pictures/AnyPicDecoder.h"
+#include "tests/pictures/LargePictures.h"
+
+namespace {
+
+using test::jpeg::Band;
+
+bool Decode(const std::string& data, CWinBmp& bitmap) {
+    return CAnyPicDecoder::MakeBmp(data.data(), data.size(), &bitmap);
+}
+
+COLORREF FirstPixelOf(const CWinBmp& bitmap) {
+    const BITMAPINFOHEADER& header = bitmap.GetBMI()->bmiHeader;
+    const int stride = (header.biWidth * 3 + 3) / 4 * 4;
+    const BYTE* pixel = reinterpret_cast<const BYTE*>(&header + 1) + stride * (header.biHeight - 1);
+    return RGB(pixel[2], pixel[1], pixel[0]);
+}
+
+TEST(PictureCost, ProgressiveJpegIsReadWhenEachScanCodesANewBandOrBit) {
+    const struct {
+        const char* progression;
+        std::vector<Band> scans;
+    } cases[] = {
+        {"usual", test::jpeg::kUsualProgression},
+        {"spectral selection only", {{0, 0, 0, 0}, {1, 2, 0, 0}, {3, 9, 0, 0}, {10, 63, 0, 0}}},
+        {"DC refined down to its last bit", {{0, 0, 0, 3}, {0, 0, 3, 2}, {0, 0, 2, 1}, {0, 0, 1, 0}, {1, 63, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        CWinBmp bitmap;
+        ASSERT_TRUE(Decode(test::jpeg::Progressive(64, 48, c.scans), bitmap)) << c.progression;
+        EXPECT_EQ(std::pair(bitmap.GetWidth(), bitmap.GetHeight()), std::pair(64, 48)) << c.progression;
+        EXPECT_EQ(FirstPixelOf(bitmap), RGB(128, 128, 128)) << c.progression;
+    }
+}
+
+TEST(PictureCost, ProgressiveJpegThatCodesABandAndBitAgainIsRefused) {
+    const struct {
+        const char* progression;
+        std::vector<Band> scans;
+    } cases[] = {
+        {"the same AC scan twice", {{0, 0, 0, 0}, {1, 63, 0, 0}, {1, 63, 0, 0}}},
+        {"an AC scan over part of an earlier one", {{0, 0, 0, 0}, {1, 63, 0, 0}, {5, 9, 0, 0}}},
+        {"the DC scan twice", {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 63, 0, 0}}},
+        {"a refinement of a bit already refined", {{0, 0, 0, 0}, {1, 63, 0, 1}, {1, 63, 1, 0}, {1, 63, 1, 0}}},
+        {"a refinement of a band not yet coded", {{0, 0, 0, 0}, {1, 5, 0, 1}, {1, 63, 1, 0}}},
+        {"a refinement of more than one bit", {{0, 0, 0, 0}, {1, 63, 0, 2}, {1, 63, 2, 0}}},
+        {"a refinement that starts higher than the last scan stopped", {{0, 0, 0, 1}, {0, 0, 2, 1}, {1, 63, 0, 0}}},
+    };
+    for (const auto& c : cases) {
+        CWinBmp bitmap;
+        EXPECT_FALSE(Decode(test::jpeg::Progressive(64, 48, c.scans), bitmap)) << c.progression;
+    }
+}
+
+// Every scan below codes a new coefficient or bit, but together they would walk each block hundreds of times.
+TEST(PictureCost, ProgressiveJpegWhoseScansTogetherWalkTheBlocksTooOftenIsRefused) {
+    std::vector<Band> scans = {{0, 0, 0, 0}};
+    for (int coefficient = 1; coefficient <= 63; ++coefficient) {
+        scans.push_back({coefficient, coefficient, 0, 13});
+        for (int bit = 13; bit > 0; --bit) scans.push_back({coefficient, coefficient, bit, bit - 1});
+    }
+    CWinBmp bitmap;
+    EXPECT_FALSE(Decode(test::jpeg::Progressive(64, 48, scans), bitmap));
+}
+
+}  // namespace
