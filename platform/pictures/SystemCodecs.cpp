@@ -1,5 +1,6 @@
 // Decoding through the Windows Imaging Component.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/pictures/Decoders.h"
@@ -37,22 +38,31 @@ ComPtr<IWICBitmapSource> OpenFirstFrame(IWICImagingFactory& factory, Data data, 
     return opened ? std::move(converted) : ComPtr<IWICBitmapSource>();
 }
 
+// The pixels come a band of rows at a time, so that beside the codec's own buffer only the result is held. The
+// bitmap is made once the first band has come, so that a picture that the codec cannot unpack costs no more.
 bool CopyPixels(IWICBitmapSource& source, CWinBmp& bitmap) {
     constexpr UINT kSourcePixelSize = 4;
+    constexpr size_t kBandSize = 1 << 20;
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(source.GetSize(&width, &height)) || !bitmap.Create(static_cast<int>(width), static_cast<int>(height)))
+    if (FAILED(source.GetSize(&width, &height)) || width == 0 || height == 0 ||
+        uint64_t{width} * height > CWinBmp::kMostPixels)
         return false;
 
     const UINT stride = width * kSourcePixelSize;
-    std::vector<uint8_t> pixels(size_t{stride} * height);
-    if (FAILED(source.CopyPixels(nullptr, stride, static_cast<UINT>(pixels.size()), pixels.data()))) return false;
-
-    const uint8_t* from = pixels.data();
-    for (UINT y = 0; y < height; ++y) {
-        uint8_t* to = bitmap.GetRow(static_cast<int>(y));
-        for (UINT x = 0; x < width; ++x, from += kSourcePixelSize) {
-            for (int component = 0; component < 3; ++component) *to++ = OverWhite(from[component], from[3]);
+    const UINT bandRows = static_cast<UINT>(std::clamp<size_t>(kBandSize / stride, 1, height));
+    std::vector<uint8_t> band(size_t{stride} * bandRows);
+    for (UINT top = 0; top < height; top += bandRows) {
+        const UINT rows = std::min(bandRows, height - top);
+        const WICRect rectangle{0, static_cast<INT>(top), static_cast<INT>(width), static_cast<INT>(rows)};
+        if (FAILED(source.CopyPixels(&rectangle, stride, stride * rows, band.data()))) return false;
+        if (top == 0 && !bitmap.Create(static_cast<int>(width), static_cast<int>(height))) return false;
+        const uint8_t* from = band.data();
+        for (UINT y = top; y < top + rows; ++y) {
+            uint8_t* to = bitmap.GetRow(static_cast<int>(y));
+            for (UINT x = 0; x < width; ++x, from += kSourcePixelSize) {
+                for (int component = 0; component < 3; ++component) *to++ = OverWhite(from[component], from[3]);
+            }
         }
     }
     return true;

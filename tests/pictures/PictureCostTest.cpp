@@ -4,10 +4,13 @@
 
 #include "platform/pictures/AnyPicDecoder.h"
 #include "tests/pictures/LargePictures.h"
+#include "tests/support/PeakMemory.h"
 
 namespace {
 
 using test::jpeg::Band;
+
+constexpr size_t kMegabyte = 1 << 20;
 
 bool Decode(const std::string& data, CWinBmp& bitmap) {
     return CAnyPicDecoder::MakeBmp(data.data(), data.size(), &bitmap);
@@ -18,6 +21,10 @@ COLORREF FirstPixelOf(const CWinBmp& bitmap) {
     const int stride = (header.biWidth * 3 + 3) / 4 * 4;
     const BYTE* pixel = reinterpret_cast<const BYTE*>(&header + 1) + stride * (header.biHeight - 1);
     return RGB(pixel[2], pixel[1], pixel[0]);
+}
+
+size_t ResultSize(int width, int height) {
+    return size_t{(width * 3u + 3) / 4 * 4} * height;
 }
 
 TEST(PictureCost, ProgressiveJpegIsReadWhenEachScanCodesANewBandOrBit) {
@@ -65,6 +72,30 @@ TEST(PictureCost, ProgressiveJpegWhoseScansTogetherWalkTheBlocksTooOftenIsRefuse
     }
     CWinBmp bitmap;
     EXPECT_FALSE(Decode(test::jpeg::Progressive(64, 48, scans), bitmap));
+}
+
+TEST(PictureCost, SystemCodecsHoldLittleBesideTheResult) {
+    constexpr int kSide = 4096;
+    const struct {
+        const char* kind;
+        std::string file;
+        size_t codecBuffer;
+    } cases[] = {
+        {"baseline JPEG", test::jpeg::Baseline(kSide, kSide), size_t{kSide} * kSide},
+        // It keeps every block's coefficients until the last scan has come.
+        {"progressive JPEG", test::jpeg::Progressive(kSide, kSide, test::jpeg::kUsualProgression),
+         size_t{kSide} * kSide + test::jpeg::BlockCount(kSide, kSide) * 64 * sizeof(int16_t)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_LT(c.file.size(), 300 * 1024u) << c.kind;
+        CWinBmp bitmap;
+        bool decoded = false;
+        const size_t growth = test::PeakGrowth([&] { decoded = Decode(c.file, bitmap); });
+        ASSERT_TRUE(decoded) << c.kind;
+        EXPECT_EQ(FirstPixelOf(bitmap), RGB(128, 128, 128)) << c.kind;
+        EXPECT_LT(growth, ResultSize(kSide, kSide) + c.codecBuffer + 8 * kMegabyte)
+            << c.kind << ": " << growth / kMegabyte << " MB";
+    }
 }
 
 }  // namespace
