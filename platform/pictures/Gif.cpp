@@ -1,6 +1,8 @@
 // GIF pictures are read through the system codec, after their own structure is checked: the codec reads every image
-// of the file when it opens it, at the sizes that the file claims.
+// of the file when it opens it, at the sizes that the file claims. Only the first image is shown, so the codec is given
+// the file up to the end of that image.
 #include <optional>
+#include <vector>
 
 #include "platform/pictures/Decoders.h"
 
@@ -38,38 +40,45 @@ std::optional<size_t> SkipSubBlocks(Data data, size_t at) {
 
 // Every image must be of a possible size and its data must end within the file, and the first must have a colour
 // table: the codec reads through a null one for a picture that has neither a global nor a local table. A file may end
-// without its trailer, or in an extension after an image.
-bool IsReadable(Data data) {
-    if (data.size() < kFirstBlockAt || !IsPossibleSize(data, kScreenWidthAt)) return false;
+// without its trailer, or in an extension after an image. Gives where the first image's data ends; empty when the file
+// cannot be read.
+std::optional<size_t> EndOfFirstImage(Data data) {
+    if (data.size() < kFirstBlockAt || !IsPossibleSize(data, kScreenWidthAt)) return std::nullopt;
     const bool globalTable = data[kScreenFlagsAt] & kHasColourTable;
     bool firstHasTable = false;
-    bool sawImage = false;
+    std::optional<size_t> firstEnd;
     for (size_t at = kFirstBlockAt + ColourTableSize(data[kScreenFlagsAt]); at < data.size();) {
         if (data[at] == kExtensionIntroducer) {
             const std::optional<size_t> next = SkipSubBlocks(data, at + 2);
             if (!next) break;
             at = *next;
         } else if (data[at] == kImageSeparator && at + kImageDescriptorSize <= data.size()) {
-            if (!IsPossibleSize(data, at + kImageWidthAt)) return false;
+            if (!IsPossibleSize(data, at + kImageWidthAt)) return std::nullopt;
             const uint8_t flags = data[at + kImageFlagsAt];
-            if (!sawImage) firstHasTable = globalTable || (flags & kHasColourTable);
-            sawImage = true;
+            if (!firstEnd) firstHasTable = globalTable || (flags & kHasColourTable);
             const size_t codeSizeByte = 1;
             const std::optional<size_t> next =
                 SkipSubBlocks(data, at + kImageDescriptorSize + ColourTableSize(flags) + codeSizeByte);
-            if (!next) return false;
+            if (!next) return std::nullopt;
+            if (!firstEnd) firstEnd = next;
             at = *next;
         } else {
             break;
         }
     }
-    return sawImage && firstHasTable;
+    if (!firstHasTable) return std::nullopt;
+    return firstEnd;
 }
 
 }  // namespace
 
 bool DecodeGif(Data data, CWinBmp& bitmap) {
-    return IsReadable(data) && DecodeWithSystemCodec(data, GUID_ContainerFormatGif, bitmap);
+    constexpr uint8_t kTrailer = 0x3B;
+    const std::optional<size_t> firstEnd = EndOfFirstImage(data);
+    if (!firstEnd) return false;
+    std::vector<uint8_t> firstImage(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(*firstEnd));
+    firstImage.push_back(kTrailer);
+    return DecodeWithSystemCodec(firstImage, GUID_ContainerFormatGif, bitmap);
 }
 
 }  // namespace pictures

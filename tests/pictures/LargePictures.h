@@ -1,5 +1,5 @@
-// Pictures of many pixels in few bytes, written here: flat grey JPEGs whose scans are chosen by the caller. Each
-// scan or frame costs a reader the work of all its pixels, however short it is.
+// Pictures of many pixels in few bytes, written here: flat grey JPEGs whose scans are chosen by the caller, and GIFs
+// of solid frames. Each scan or frame costs a reader the work of all its pixels, however short it is.
 #pragma once
 
 #include <windows.h>
@@ -131,5 +131,79 @@ inline std::string Baseline(int width, int height) {
 }
 
 }  // namespace jpeg
+
+namespace gif {
+
+// Red, then blue.
+inline const std::vector<COLORREF> kFrameColours = {RGB(255, 0, 0), RGB(0, 0, 255)};
+
+// The codes of a frame of one colour. With every pixel alike, each code that the table gains is one pixel longer
+// than the one before, until it is full.
+inline std::string SolidFrameCodes(uint8_t index, size_t pixels) {
+    constexpr int kMinimumCodeSize = 2;
+    constexpr unsigned kClear = 1u << kMinimumCodeSize, kEnd = kClear + 1, kFirstFree = kClear + 2;
+    constexpr unsigned kTableSize = 1u << 12;
+    std::string bytes;
+    uint32_t pending = 0;
+    int pendingBits = 0;
+    int codeSize = kMinimumCodeSize + 1;
+    const auto put = [&](unsigned code) {
+        pending |= code << pendingBits;
+        for (pendingBits += codeSize; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+            bytes += static_cast<char>(pending);
+    };
+    const auto codeOf = [&](size_t length) -> unsigned {
+        return length == 1 ? index : kFirstFree + static_cast<unsigned>(length) - 2;
+    };
+
+    put(kClear);
+    unsigned next = kFirstFree;
+    size_t longest = 1;
+    size_t current = 1;
+    size_t left = pixels - 1;
+    while (left > 0) {
+        const size_t extended = std::min(left, longest - current);
+        current += extended;
+        left -= extended;
+        if (left == 0) break;
+        put(codeOf(current));
+        if (next < kTableSize) {
+            longest = current + 1;
+            if (++next > (1u << codeSize) && codeSize < 12) ++codeSize;
+        }
+        current = 1;
+        --left;
+    }
+    put(codeOf(current));
+    put(kEnd);
+    if (pendingBits > 0) bytes += static_cast<char>(pending);
+
+    std::string blocks(1, static_cast<char>(kMinimumCodeSize));
+    for (size_t at = 0; at < bytes.size(); at += 255) {
+        const std::string block = bytes.substr(at, 255);
+        blocks += static_cast<char>(block.size()) + block;
+    }
+    return blocks + '\0';
+}
+
+inline std::string Little16(int value) {
+    return {static_cast<char>(value), static_cast<char>(value >> 8)};
+}
+
+// `frames` images that fill the screen, each of one colour of kFrameColours in turn.
+inline std::string SolidFrames(int width, int height, int frames) {
+    std::string file = "GIF89a"s + Little16(width) + Little16(height) + "\x80\0\0"s;
+    for (const COLORREF colour : kFrameColours) {
+        file += {static_cast<char>(GetRValue(colour)), static_cast<char>(GetGValue(colour)),
+                 static_cast<char>(GetBValue(colour))};
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+        file += "\x2C"s + Little16(0) + Little16(0) + Little16(width) + Little16(height) + '\0' +
+                SolidFrameCodes(static_cast<uint8_t>(frame % kFrameColours.size()), size_t(width) * height);
+    }
+    return file + ';';
+}
+
+}  // namespace gif
 
 }  // namespace test

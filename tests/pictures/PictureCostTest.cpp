@@ -74,6 +74,21 @@ TEST(PictureCost, ProgressiveJpegWhoseScansTogetherWalkTheBlocksTooOftenIsRefuse
     EXPECT_FALSE(Decode(test::jpeg::Progressive(64, 48, scans), bitmap));
 }
 
+TEST(PictureCost, AnimatedGifShowsItsFirstFrameAndDecodesNoOther) {
+    constexpr int kSide = 2048;
+    constexpr int kFrames = 24;
+    const std::string file = test::gif::SolidFrames(kSide, kSide, kFrames);
+    ASSERT_LT(file.size(), 100 * 1024u);
+    CWinBmp bitmap;
+    bool decoded = false;
+    const size_t growth = test::PeakGrowth([&] { decoded = Decode(file, bitmap); });
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(FirstPixelOf(bitmap), test::gif::kFrameColours[0]);
+    // The result, the codec's one byte a pixel for the first frame, and a little more.
+    const size_t frame = size_t{kSide} * kSide;
+    EXPECT_LT(growth, ResultSize(kSide, kSide) + 2 * frame + 8 * kMegabyte) << growth / kMegabyte << " MB";
+}
+
 TEST(PictureCost, SystemCodecsHoldLittleBesideTheResult) {
     constexpr int kSide = 4096;
     const struct {
