@@ -4,6 +4,7 @@
 // no scan may code again what an earlier one coded, and the scans together may cover each block only a few times.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,12 @@ constexpr int kMostSampling = 4;
 constexpr int kTableSlots = 4;
 constexpr int kLongestCode = 16;
 constexpr int kZeroRun = 15;
+
+// The coefficients from `first` to `last`.
+uint64_t BandMask(int first, int last) {
+    const uint64_t upTo = last == kLastCoefficient ? ~uint64_t{0} : (uint64_t{1} << (last + 1)) - 1;
+    return upTo & ~((uint64_t{1} << first) - 1);
+}
 
 bool IsRestart(uint8_t marker) {
     return marker >= kFirstRestart && marker < kFirstRestart + kRestartCount;
@@ -251,9 +258,7 @@ public:
             if (newCoefficient && k <= kLastCoefficient) nonZero |= uint64_t{1} << k;
         }
         if (m_endOfBands == 0) return true;
-        for (; k <= m_scan.end; ++k) {
-            if ((nonZero >> k & 1) && !m_bits.Skip(1)) return false;
-        }
+        if (k <= m_scan.end && !m_bits.Skip(std::popcount(nonZero & BandMask(k, m_scan.end)))) return false;
         --m_endOfBands;
         return true;
     }
