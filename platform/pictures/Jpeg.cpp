@@ -36,8 +36,8 @@ constexpr int kLastCoefficient = kCoefficients - 1;
 // A coefficient's bits are coded from this position down; one scan may code several at once, a later one only the next.
 constexpr int kHighestBitPosition = 13;
 constexpr int kNotCoded = -1;
-// An encoder's progression covers each block about six times.
-constexpr size_t kMostScansOfEachBlock = 16;
+// An encoder's usual progression covers each block about six times; twice that is allowed.
+constexpr size_t kMostScansOfEachBlock = 12;
 constexpr int kMostComponents = 4;
 constexpr int kMostSampling = 4;
 constexpr int kTableSlots = 4;

@@ -63,15 +63,16 @@ TEST(PictureCost, ProgressiveJpegThatCodesABandAndBitAgainIsRefused) {
     }
 }
 
-// Every scan below codes a new coefficient or bit, but together they would walk each block hundreds of times.
+// Each scan codes a new bit of every AC coefficient, which walks all the blocks once more: twelve walks are read, and
+// a thirteenth is too many.
 TEST(PictureCost, ProgressiveJpegWhoseScansTogetherWalkTheBlocksTooOftenIsRefused) {
-    std::vector<Band> scans = {{0, 0, 0, 0}};
-    for (int coefficient = 1; coefficient <= 63; ++coefficient) {
-        scans.push_back({coefficient, coefficient, 0, 13});
-        for (int bit = 13; bit > 0; --bit) scans.push_back({coefficient, coefficient, bit, bit - 1});
+    for (const auto& [firstBit, read] : {std::pair(9, true), std::pair(10, false)}) {
+        std::vector<Band> scans = {{0, 0, 0, 1}, {1, 63, 0, firstBit}};
+        for (int bit = firstBit; bit > 0; --bit) scans.push_back({1, 63, bit, bit - 1});
+        scans.push_back({0, 0, 1, 0});
+        CWinBmp bitmap;
+        EXPECT_EQ(Decode(test::jpeg::Progressive(64, 48, scans), bitmap), read) << scans.size() << " scans";
     }
-    CWinBmp bitmap;
-    EXPECT_FALSE(Decode(test::jpeg::Progressive(64, 48, scans), bitmap));
 }
 
 TEST(PictureCost, AnimatedGifShowsItsFirstFrameAndDecodesNoOther) {
