@@ -138,7 +138,7 @@ namespace gif {
 inline const std::vector<COLORREF> kFrameColours = {RGB(255, 0, 0), RGB(0, 0, 255)};
 
 // The codes of a frame of one colour. With every pixel alike, each code that the table gains is one pixel longer
-// than the one before, until it is full.
+// than the one before.
 inline std::string SolidFrameCodes(uint8_t index, size_t pixels) {
     constexpr int kMinimumCodeSize = 2;
     constexpr unsigned kClear = 1u << kMinimumCodeSize, kEnd = kClear + 1, kFirstFree = kClear + 2;
@@ -167,9 +167,14 @@ inline std::string SolidFrameCodes(uint8_t index, size_t pixels) {
         left -= extended;
         if (left == 0) break;
         put(codeOf(current));
-        if (next < kTableSize) {
-            longest = current + 1;
-            if (++next > (1u << codeSize) && codeSize < 12) ++codeSize;
+        longest = current + 1;
+        if (++next > (1u << codeSize)) ++codeSize;
+        // As encoders do, the table starts again before its last code, which some decoders would write over.
+        if (next == kTableSize - 1) {
+            put(kClear);
+            next = kFirstFree;
+            codeSize = kMinimumCodeSize + 1;
+            longest = 1;
         }
         current = 1;
         --left;

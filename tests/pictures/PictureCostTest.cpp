@@ -76,8 +76,9 @@ TEST(PictureCost, ProgressiveJpegWhoseScansTogetherWalkTheBlocksTooOftenIsRefuse
 }
 
 TEST(PictureCost, AnimatedGifShowsItsFirstFrameAndDecodesNoOther) {
-    constexpr int kSide = 2048;
-    constexpr int kFrames = 24;
+    // Enough pixels in each frame for the codes' table to start again.
+    constexpr int kSide = 3072;
+    constexpr int kFrames = 12;
     const std::string file = test::gif::SolidFrames(kSide, kSide, kFrames);
     ASSERT_LT(file.size(), 100 * 1024u);
     CWinBmp bitmap;
