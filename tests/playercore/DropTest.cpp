@@ -1,8 +1,12 @@
 #include <psapi.h>
 
+#include <array>
+#include <functional>
 #include <thread>
 
 #include "platform/playercore/QueryIterator.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Text.h"
 #include "tests/pictures/CraftedPictures.h"
 #include "tests/playercore/CoreFixture.h"
 #include "tests/support/Menus.h"
@@ -11,6 +15,48 @@
 namespace {
 
 using DropTest = CoreTest;
+
+// The names that files of the folder were given while `work` ran, by being made or renamed into place, in order. A
+// file of the test's own comes last, so that the changes are awaited without a clock.
+std::vector<std::string> NamesGivenIn(const std::string& folder, const std::function<void()>& work) {
+    constexpr char kLast[] = "last.marker";
+    const win::UniqueHandle directory = win::OwnFile(
+        CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr));
+    const win::UniqueHandle arrived(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    alignas(DWORD) std::array<BYTE, 64 * 1024> changes;
+    OVERLAPPED overlapped{.hEvent = arrived.Get()};
+    const auto watch = [&] {
+        ResetEvent(arrived.Get());
+        return ReadDirectoryChangesW(directory.Get(), changes.data(), changes.size(), FALSE,
+                                     FILE_NOTIFY_CHANGE_FILE_NAME, nullptr, &overlapped, nullptr) ||
+               GetLastError() == ERROR_IO_PENDING;
+    };
+    std::vector<std::string> names;
+    if (!directory || !watch()) {
+        ADD_FAILURE() << "Cannot watch " << folder;
+        return names;
+    }
+    work();
+    if (!win::WriteWholeFile(win::JoinPath(folder, kLast), "")) ADD_FAILURE() << "Cannot write in " << folder;
+    while (names.empty() || names.back() != kLast) {
+        DWORD size = 0;
+        if (WaitForSingleObject(arrived.Get(), 30'000) != WAIT_OBJECT_0 ||
+            !GetOverlappedResult(directory.Get(), &overlapped, &size, FALSE) || size == 0) {
+            ADD_FAILURE() << "The folder's changes were not all seen";
+            break;
+        }
+        for (DWORD at = 0;;) {
+            const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(changes.data() + at);
+            if (change->Action == FILE_ACTION_ADDED || change->Action == FILE_ACTION_RENAMED_NEW_NAME)
+                names.push_back(win::FromWide(std::wstring_view(change->FileName, change->FileNameLength / 2)));
+            if (change->NextEntryOffset == 0) break;
+            at += change->NextEntryOffset;
+        }
+        if (names.empty() || names.back() != kLast) watch();
+    }
+    return names;
+}
 
 TEST_F(DropTest, EachKindOfItemShowsItsValue) {
     const struct {
@@ -180,6 +226,18 @@ TEST_F(DropTest, APictureThatCannotBeReadIsReportedAndChangesNothing) {
     }
     EXPECT_BECOMES(ColourOf(Object(shown)), kRed);
     EXPECT_FALSE(Scene().IsSceneDirty());
+}
+
+// Checking the value and showing it once would each decode it.
+TEST_F(DropTest, APictureIsDecodedAndWrittenOnceForEachDrop) {
+    const Instance photo = Referenced(m_lamp, "Photo");
+    ShowByDefault({"Photo", "Price"});
+    const std::string written = Doc().GetCacheFilePath(photo->GetOID(), ".bound.bmp");
+    for (const ODBBaseClassPtr& dropped : {ODBBaseClassPtr(photo), ODBBaseClassPtr(m_lamp)}) {
+        const std::vector<std::string> names =
+            NamesGivenIn(win::FolderOf(written), [&] { ASSERT_TRUE(Drop(dropped)); });
+        EXPECT_EQ(std::ranges::count(names, win::FileNameOf(written)), 1) << dropped->GetName();
+    }
 }
 
 TEST_F(DropTest, APictureThatClaimsAHugeSizeIsReportedWithoutDecodingIt) {

@@ -18,9 +18,13 @@ constexpr char kBoundPictureEnding[] = ".bound.bmp";
 constexpr uint16_t kBitmapFileSignature = 0x4D42;
 
 std::set<std::string> g_writtenByThisProcess;
+// While a OneWritePerPicture lives.
+std::set<std::string>* g_writtenInScope = nullptr;
 
 bool MustWrite(const std::string& path, StorageOption storage) {
-    if (storage == kStorageEachTime || !win::IsFile(path)) return true;
+    if (!win::IsFile(path)) return true;
+    if (g_writtenInScope && g_writtenInScope->contains(path)) return false;
+    if (storage == kStorageEachTime) return true;
     return storage == kStorageOncePerProcess && !g_writtenByThisProcess.contains(path);
 }
 
@@ -45,7 +49,16 @@ std::string WriteBoundPicture(const SmartRef<DataInstance>& image, StorageOption
     if (!content || !CAnyPicDecoder::MakeBmp(content->data(), content->size(), &bitmap)) return {};
     if (!win::WriteWholeFile(path, BitmapFileOf(bitmap))) return {};
     g_writtenByThisProcess.insert(path);
+    if (g_writtenInScope) g_writtenInScope->insert(path);
     return path;
+}
+
+OneWritePerPicture::OneWritePerPicture() : m_outermost(!g_writtenInScope) {
+    if (m_outermost) g_writtenInScope = &m_written;
+}
+
+OneWritePerPicture::~OneWritePerPicture() {
+    if (m_outermost) g_writtenInScope = nullptr;
 }
 
 bool IsBoundPictureFile(const std::string& path) {

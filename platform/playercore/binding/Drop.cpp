@@ -193,6 +193,7 @@ plugin::CreationAnswer CreateFromDrop(const plugin::CreationRecord& record) {
     }
     const std::optional<Binding> binding = BindingOfPayload(*payload);
     if (!binding) return {};
+    const OneWritePerPicture writes;
     RequireShowable(*binding);
 
     const uint16_t widget = payload->rightButton ? AskForWidget(*binding, record) : UsualWidget(*binding);
