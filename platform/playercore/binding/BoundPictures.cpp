@@ -65,10 +65,16 @@ bool IsBoundPictureFile(const std::string& path) {
     return win::EndsWithNoCase(path, kBoundPictureEnding);
 }
 
+// Only the headers are read: the pixels of a large picture would be many megabytes.
 std::optional<SIZE> BoundPictureSize(const std::string& path) {
-    const std::optional<win::Bytes> file = win::ReadWholeFile(path);
-    if (!file) return std::nullopt;
-    win::ByteReader reader(*file);
+    constexpr DWORD kHeadersSize = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+    const win::UniqueHandle file = win::OwnFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    win::Bytes headers(kHeadersSize);
+    DWORD read = 0;
+    if (!file || !ReadFile(file.Get(), headers.data(), kHeadersSize, &read, nullptr) || read != kHeadersSize)
+        return std::nullopt;
+    win::ByteReader reader(headers);
     reader.Raw(sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biWidth));
     const auto width = static_cast<LONG>(reader.U32());
     const auto height = static_cast<LONG>(reader.U32());
