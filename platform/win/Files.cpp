@@ -1,6 +1,7 @@
 #include "platform/win/Files.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
@@ -9,16 +10,26 @@
 namespace win {
 namespace {
 
-std::vector<WIN32_FIND_DATAA> Entries(const std::string& folder, std::string_view pattern) {
-    std::vector<WIN32_FIND_DATAA> entries;
-    WIN32_FIND_DATAA entry;
-    const HANDLE first = ::FindFirstFileA(JoinPath(folder, pattern).c_str(), &entry);
+struct Entry {
+    std::string name;
+    DWORD attributes;
+};
+
+// The entries of the folder, each by the narrow name that reaches it. One that has none is left out: the code page's
+// look-alike letters would name another file, a folder elsewhere or a device.
+std::vector<Entry> Entries(const std::string& folder, std::string_view pattern) {
+    std::vector<Entry> entries;
+    const std::wstring wideFolder = ToWide(JoinPath(folder, ""));
+    WIN32_FIND_DATAW entry;
+    const HANDLE first = ::FindFirstFileW((wideFolder + ToWide(pattern)).c_str(), &entry);
     if (first == INVALID_HANDLE_VALUE) return entries;
     const Unique<HANDLE, ::FindClose> search(first);
     do {
-        const std::string_view name = entry.cFileName;
-        if (name != "." && name != "..") entries.push_back(entry);
-    } while (::FindNextFileA(search.Get(), &entry));
+        const std::wstring_view name = entry.cFileName;
+        if (name == L"." || name == L"..") continue;
+        const std::optional<std::string> path = NarrowName(wideFolder + entry.cFileName);
+        if (path && !NamesDevice(*path)) entries.push_back({FileNameOf(*path), entry.dwFileAttributes});
+    } while (::FindNextFileW(search.Get(), &entry));
     return entries;
 }
 
@@ -94,12 +105,12 @@ bool MakeFolders(const std::string& folder) {
 
 bool RemoveFolder(const std::string& folder) {
     if (!IsFolder(folder)) return true;
-    for (const WIN32_FIND_DATAA& entry : Entries(folder, "*")) {
-        const std::string path = JoinPath(folder, entry.cFileName);
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    for (const Entry& entry : Entries(folder, "*")) {
+        const std::string path = JoinPath(folder, entry.name);
+        if (!(entry.attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
             ::DeleteFileA(path.c_str());
-        } else if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        } else if (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
             ::RemoveDirectoryA(path.c_str());  // The link goes; what it leads to is somebody else's.
         } else {
             RemoveFolder(path);
@@ -110,8 +121,8 @@ bool RemoveFolder(const std::string& folder) {
 
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern) {
     std::vector<std::string> names;
-    for (const WIN32_FIND_DATAA& entry : Entries(folder, pattern)) {
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(entry.cFileName);
+    for (const Entry& entry : Entries(folder, pattern)) {
+        if (!(entry.attributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(entry.name);
     }
     std::ranges::sort(names);
     return names;

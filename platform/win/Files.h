@@ -29,10 +29,12 @@ bool ReplaceFileWith(const std::string& path, const std::function<bool(const std
 // Makes the folder and those above it. True when it exists afterwards.
 bool MakeFolders(const std::string& folder);
 
-// Removes a folder with all that is in it. True when it is gone afterwards.
+// Removes a folder with all that is in it. True when it is gone afterwards; an entry that no narrow name reaches stays,
+// and so does the folder.
 bool RemoveFolder(const std::string& folder);
 
-// The names of the files in a folder that match the pattern, sorted.
+// The names of the files in a folder that match the pattern, sorted: each by the narrow name that reaches it, its own
+// or its short one. A file that has neither is left out.
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view pattern = "*");
 
 }  // namespace win

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "platform/win/Bytes.h"
 #include "platform/win/Files.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
@@ -32,6 +37,33 @@ TEST(Files, FoldersAreMadeAndRemovedAtAnyDepth) {
     test::WriteTempFile("a\\b\\c\\file", "x");
     EXPECT_TRUE(win::RemoveFolder(test::TempPath("a")));
     EXPECT_FALSE(win::IsFolder(test::TempPath("a")));
+}
+
+TEST(Files, AFolderIsListedAndRemovedByNamesThatReachItsOwnEntries) {
+    const std::wstring folder = test::WideTempPath(L"listed");
+    ASSERT_TRUE(test::MakeWideFolders(folder + L"\\" + test::kForeignName));
+    // The code page would make "Lukasz.txt", "..\s.txt" outside the folder and the device "NUL.txt" of these.
+    const std::pair<std::wstring, std::string> files[] = {{L"plain.txt", "plain"},
+                                                          {test::kForeignName + std::wstring(L".txt"), "foreign"},
+                                                          {L"\uFF0E\uFF0E\uFF3Cs.txt", "fullwidth"},
+                                                          {L"\uFF2E\uFF35\uFF2C.txt", "device"}};
+    for (const auto& [name, content] : files) ASSERT_TRUE(test::WriteWideFile(folder + L"\\" + name, content));
+    ASSERT_TRUE(test::WriteWideFile(folder + L"\\" + test::kForeignName + L"\\inside.txt", "inside"));
+    const std::string outside = test::WriteTempFile("s.txt", "outside");
+
+    const std::string narrowFolder = test::TempPath("listed");
+    const Names names = win::ListFiles(narrowFolder);
+    std::set<std::string> read;
+    for (const std::string& name : names) {
+        const std::optional<win::Bytes> bytes = win::ReadWholeFile(win::JoinPath(narrowFolder, name));
+        read.insert(bytes ? std::string(bytes->begin(), bytes->end()) : "unread " + name);
+    }
+    EXPECT_EQ(read, (std::set<std::string>{"plain", "foreign", "fullwidth", "device"}));
+    EXPECT_EQ(std::ranges::count(names, "plain.txt"), 1);
+
+    EXPECT_TRUE(win::RemoveFolder(narrowFolder));
+    EXPECT_FALSE(win::IsFolder(narrowFolder));
+    EXPECT_EQ(test::FileContent(outside), "outside");
 }
 
 TEST(ByteReader, ReadsWhatWasWrittenAndFailsOnEveryTruncation) {
