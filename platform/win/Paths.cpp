@@ -149,9 +149,12 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 }
 
 std::string FullPath(const std::string& path) {
-    std::string full(::GetFullPathNameA(path.c_str(), 0, nullptr, nullptr), '\0');
-    const DWORD length = ::GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    return length > 0 && length < full.size() ? full.substr(0, length) : path;
+    const std::wstring wide = ToWide(path);
+    std::wstring full(::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length >= full.size()) return path;
+    full.resize(length);
+    return NarrowTargetName(full).value_or(path);
 }
 
 bool IsFullPath(std::string_view path) {
@@ -198,6 +201,15 @@ bool IsProgramFileName(std::string_view name) {
 
 std::optional<std::string> NarrowName(std::wstring_view wide) {
     return FirstNarrowForm(wide, [](const std::string&) { return true; });
+}
+
+std::optional<std::string> NarrowTargetName(std::wstring_view wide) {
+    if (std::optional<std::string> narrow = NarrowName(wide)) return narrow;
+    const size_t nameStart = wide.find_last_of(L"\\/") + 1;
+    if (nameStart == 0 || nameStart == wide.size()) return std::nullopt;
+    const std::optional<std::string> folder = NarrowName(wide.substr(0, nameStart));
+    const std::optional<std::string> name = ExactlyNarrow(wide.substr(nameStart));
+    return folder && name ? std::optional(JoinPath(*folder, *name)) : std::nullopt;
 }
 
 std::string UnreachableNameText(const char* what, std::wstring_view wide) {

@@ -21,6 +21,8 @@ std::string WithExtension(std::string_view path, std::string_view extension);
 // Puts a backslash between the two unless the folder is empty or ends in one.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
+// The full path by which the narrow calls reach the file, wherever the current folder is (see NarrowTargetName). The
+// path itself where there is none: it still reaches that file from the current folder.
 std::string FullPath(const std::string& path);
 
 // A drive and the folders from its root, or a share: a path that means the same from any current folder.
@@ -42,6 +44,10 @@ bool IsProgramFileName(std::string_view name);
 // where the code page holds every letter of it, else its short form. Nothing where neither will do, for the code
 // page's look-alike letters would name another file, another folder or a device.
 std::optional<std::string> NarrowName(std::wstring_view wide);
+
+// The same for a file that may not be there yet, as the target of a save: where it has no short form, its folder by
+// NarrowName and its own name exactly as the code page holds it.
+std::optional<std::string> NarrowTargetName(std::wstring_view wide);
 
 // For a box that refuses such a name: "Varo cannot use the file C:\?ukasz.bmp: its path has letters ...". `what` is
 // "the file", "the folder" and the like. Letters that the code page lacks show as question marks.

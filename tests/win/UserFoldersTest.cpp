@@ -131,6 +131,40 @@ TEST(UserFolders, ANameThatWindowsHandsOverReachesTheSameFileOrNone) {
     EXPECT_EQ(win::NarrowName(L""), std::nullopt);
 }
 
+// The current folder for a while.
+class ScopedCurrentFolder : win::Pinned {
+public:
+    explicit ScopedCurrentFolder(const std::wstring& folder) : m_old(MAX_PATH, L'\0') {
+        m_old.resize(::GetCurrentDirectoryW(MAX_PATH, m_old.data()));
+        EXPECT_TRUE(::SetCurrentDirectoryW(folder.c_str()));
+    }
+    ~ScopedCurrentFolder() { ::SetCurrentDirectoryW(m_old.c_str()); }
+
+private:
+    std::wstring m_old;
+};
+
+TEST(UserFolders, AFullPathReachesTheFileInTheCurrentFolderWhateverItsName) {
+    // The code page would put "Lukasz", and "d\..", the folder above, in place of these.
+    const std::wstring folders[] = {WideTempPath(L"plain"), WideTempPath(kForeignName),
+                                    WideTempPath(L"d\uFF3C\uFF0E\uFF0E")};
+    MakeWideFile(WideTempPath(L"page.sdt"));
+    ASSERT_TRUE(test::MakeWideFolders(WideTempPath(L"Lukasz")));
+    MakeWideFile(WideTempPath(L"Lukasz\\page.sdt"));
+    for (const std::wstring& folder : folders) {
+        ASSERT_TRUE(test::MakeWideFolders(folder));
+        const ScopedCurrentFolder current(folder);
+        ASSERT_TRUE(win::WriteWholeFile(win::FullPath("page.sdt"), "here")) << win::DisplayedText(folder);
+        EXPECT_TRUE(test::WideFileExists(folder + L"\\page.sdt")) << win::DisplayedText(folder);
+        EXPECT_EQ(Contents(win::FullPath("page.sdt")), "here") << win::FullPath("page.sdt");
+        EXPECT_TRUE(win::IsFullPath(win::FullPath("page.sdt"))) << win::FullPath("page.sdt");
+    }
+    EXPECT_EQ(Contents(test::TempPath("page.sdt")), "wide");
+    EXPECT_EQ(Contents(test::TempPath("Lukasz\\page.sdt")), "wide");
+    const ScopedCurrentFolder plain(folders[0]);
+    EXPECT_EQ(win::FullPath("new.sdt"), test::TempPath("plain\\new.sdt"));
+}
+
 TEST(UserFolders, ARefusedNameIsShownWithoutLookAlikes) {
     const std::string text = win::UnreachableNameText("the file", L"C:\\" + std::wstring(kForeignName) + L".bmp");
     EXPECT_TRUE(text.starts_with("Varo cannot use the file C:\\?ukasz.bmp: its path has letters that")) << text;
