@@ -11,16 +11,23 @@ constexpr uint32_t kSignature = 0x4E544356;  // "VCTN"
 constexpr uint16_t kVersion = 1;
 constexpr char kDamaged[] = "The connection file is damaged, or was written by a newer version.";
 
-std::string ReadText(CArchive& archive) {
+std::wstring ReadText(CArchive& archive) {
     CString text;
     archive >> text;
-    return win::FromUtf8(text.Str());
+    return win::WideFromUtf8(text.Str());
 }
 
 // Varo writes full paths of files. A device would open as if it were one, and a port then blocks the first read for
 // good; a relative path would depend on the reader's current folder.
 bool IsDatabasePath(const std::string& path) {
     return path.find('\0') == std::string::npos && win::IsFullPath(path) && !win::NamesDevice(path);
+}
+
+std::string UnreachableConnectionText(const std::wstring& name) {
+    return win::Format(
+        "Varo cannot use the connection \"%s\": its name has letters that the system's code page for "
+        "non-Unicode programs lacks.",
+        win::DisplayedText(name).c_str());
 }
 
 }  // namespace
@@ -44,10 +51,17 @@ unsigned CConnectionMngr::LoadConnection(CArchive& archive) {
         archive >> signature >> version;
         if (signature != kSignature || version != kVersion) return Fail(kDamaged);
 
-        const std::string name = ReadText(archive);
-        const std::string path = ReadText(archive);
-        if (!connections::IsValidName(name) || !IsDatabasePath(path)) return Fail(kDamaged);
-        return Remember(name, path, /*stored=*/false);
+        const std::wstring name = ReadText(archive);
+        const std::wstring path = ReadText(archive);
+        if (!connections::IsValidName(win::DisplayedText(name)) || !IsDatabasePath(win::DisplayedText(path)))
+            return Fail(kDamaged);
+        // The code page's look-alikes would name another connection and another database.
+        const std::optional<std::string> narrowName = win::NameFromWide(name);
+        if (!narrowName) return Fail(UnreachableConnectionText(name));
+        const std::optional<std::string> narrowPath = win::NarrowName(path);
+        if (!narrowPath) return Fail(win::UnreachableNameText("the database", path));
+        if (!IsDatabasePath(*narrowPath)) return Fail(kDamaged);
+        return Remember(*narrowName, *narrowPath, /*stored=*/false);
     } catch (const CException&) {
         return Fail(kDamaged);
     }

@@ -6,10 +6,10 @@
 namespace win {
 namespace {
 
-std::wstring Decode(UINT codePage, std::string_view text) {
+std::wstring Decode(UINT codePage, std::string_view text, DWORD flags = 0) {
     const int size = static_cast<int>(text.size());
     std::wstring wide(text.size(), L'\0');
-    wide.resize(::MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), size));
+    wide.resize(::MultiByteToWideChar(codePage, flags, text.data(), size, wide.data(), size));
     return wide;
 }
 
@@ -105,6 +105,22 @@ std::string ToUtf8(std::string_view text) {
 
 std::string FromUtf8(std::string_view text) {
     return IsAscii(text) ? std::string(text) : FromWide(Decode(CP_UTF8, text));
+}
+
+std::optional<std::string> NameFromWide(std::wstring_view text) {
+    std::string narrow = FromWide(text);
+    // A look-alike reads back as itself, not as the letter that it stands for.
+    return ToWide(narrow) == text ? std::optional(std::move(narrow)) : std::nullopt;
+}
+
+std::optional<std::string> NameFromUtf8(std::string_view text) {
+    if (IsAscii(text)) return std::string(text);
+    const std::wstring wide = WideFromUtf8(text);
+    return wide.empty() ? std::nullopt : NameFromWide(wide);
+}
+
+std::wstring WideFromUtf8(std::string_view text) {
+    return Decode(CP_UTF8, text, MB_ERR_INVALID_CHARS);
 }
 
 std::string WindowText(HWND window) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdarg>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,11 +30,19 @@ std::string_view BoundedText(std::span<const BYTE> bytes);
 // Copies as much as fits, always terminated. False when the text was cut.
 bool CopyText(std::span<char> buffer, std::string_view text);
 
-// Between the system's code page and UTF-16 or UTF-8.
+// Between the system's code page and UTF-16 or UTF-8. These are for text that is shown: toward the code page, a
+// letter that it lacks may become a look-alike, "\u0141" an "L" and a fullwidth "\uFF3C" a backslash.
 std::wstring ToWide(std::string_view text);
 std::string FromWide(std::wstring_view text);
 std::string ToUtf8(std::string_view text);
 std::string FromUtf8(std::string_view text);
+
+// For a name or a path, which must stay the same name: the text in the code page only where that holds every letter
+// of it, and nothing for invalid UTF-8.
+std::optional<std::string> NameFromWide(std::wstring_view text);
+std::optional<std::string> NameFromUtf8(std::string_view text);
+// Empty for invalid UTF-8.
+std::wstring WideFromUtf8(std::string_view text);
 
 std::string WindowText(HWND window);
 std::string ItemText(HWND dialog, int id);

@@ -223,10 +223,10 @@ TEST_F(Connections, AUserWhoMayOnlyReadTheMachinesKeySeesItsConnectionsAndStores
 }
 
 // A connection file as another program could write it: the signature, the version, the name and the path in UTF-8.
-win::Bytes ConnectionFileNaming(const std::string& utf8Path) {
+win::Bytes ConnectionFileNaming(const std::string& utf8Path, const char* utf8Name = "Shop") {
     CMemFile file;
     CArchive archive(&file, CArchive::store);
-    archive << uint32_t{0x4E544356} << uint16_t{1} << CString("Shop") << CString(utf8Path.c_str());
+    archive << uint32_t{0x4E544356} << uint16_t{1} << CString(utf8Name) << CString(utf8Path.c_str());
     archive.Close();
     return file.Detach();
 }
@@ -275,6 +275,43 @@ TEST_F(Connections, AConnectionFileNamingADeviceOrARelativePathIsRefusedAsDamage
         const unsigned id = Load(m_manager, ConnectionFileNaming(path));
         EXPECT_NE(id, 0u) << path;
         EXPECT_EQ(m_manager.GetConnectionPath(id), path);
+    }
+}
+
+TEST_F(Connections, AConnectionFileReachesTheDatabaseItNamesAndNeverALookAlike) {
+    const std::string lookAlike = test::TempPath("Lukasz\\shop.vdb");
+    ASSERT_NE(m_manager.AddConnection("Lukasz", lookAlike.c_str()), 0u) << m_manager.GetErrorText();
+    ASSERT_NE(AddShop(), 0u);
+    const std::wstring foreignFolder = test::WideTempPath(test::kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(foreignFolder));
+    const std::string foreignFile = *win::NarrowName(foreignFolder) + "\\shop.vdb";
+    ASSERT_NE(m_manager.AddConnection("Own", foreignFile.c_str()), 0u) << m_manager.GetErrorText();
+
+    CConnectionMngr player;
+    const unsigned loaded = Load(player, ConnectionFileNaming(test::TempPath("\xC5\x81ukasz\\shop.vdb")));
+    ASSERT_NE(loaded, 0u) << player.GetErrorText();
+    ASSERT_TRUE(player.Connect(loaded)) << player.GetErrorText();
+    const std::string reached = player.GetOdbOf(loaded)->GetPath();
+    std::wstring longForm(MAX_PATH, L'\0');
+    longForm.resize(::GetLongPathNameW(win::ToWide(reached).c_str(), longForm.data(), MAX_PATH));
+    EXPECT_EQ(longForm, foreignFolder + L"\\shop.vdb") << reached;
+
+    const struct {
+        std::string path;
+        const char* name;
+        std::string refusal;
+    } refused[] = {
+        // No file, so no short name either.
+        {test::TempPath("\xC5\x81ukasz\\none.vdb"), "Shop",
+         "Varo cannot use the database " + test::TempPath("?ukasz\\none.vdb") + ": its path has letters"},
+        // "d\uFF3C\uFF0E\uFF0E\uFF3Cshop.vdb", whose look-alikes lead up to shop.vdb.
+        {test::TempPath("d\xEF\xBC\xBC\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\xBCshop.vdb"), "Shop",
+         "Varo cannot use the database " + test::TempPath("d????shop.vdb") + ": its path has letters"},
+        {m_shopFile, "\xC5\x81ukasz", "Varo cannot use the connection \"?ukasz\": its name has letters"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(Load(player, ConnectionFileNaming(c.path, c.name)), 0u) << c.path;
+        EXPECT_TRUE(player.GetErrorText().starts_with(c.refusal)) << player.GetErrorText();
     }
 }
 
