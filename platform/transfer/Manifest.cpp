@@ -26,10 +26,17 @@ void WriteOwner(win::ByteWriter& writer, const ExportedOwner& owner) {
     }
 }
 
+// The names become names of files. A letter that the code page lacks shows as a question mark, which no name may
+// hold, so that the name is refused instead of taking a look-alike's place.
+std::string ReadName(win::ByteReader& reader) {
+    const std::string text = reader.Text();
+    return win::NameFromUtf8(text).value_or(win::DisplayedText(win::WideFromUtf8(text)));
+}
+
 ExportedOwner ReadOwner(win::ByteReader& reader) {
-    ExportedOwner owner{win::FromUtf8(reader.Text()), win::FromUtf8(reader.Text()), {}};
+    ExportedOwner owner{ReadName(reader), win::FromUtf8(reader.Text()), {}};
     for (uint32_t count = reader.Count(kSmallestFileSize); count > 0; --count)
-        owner.files.push_back({reader.Text(), win::FromUtf8(reader.Text()), reader.U32(), reader.U32()});
+        owner.files.push_back({reader.Text(), ReadName(reader), reader.U32(), reader.U32()});
     return owner;
 }
 

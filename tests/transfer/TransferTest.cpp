@@ -168,6 +168,33 @@ TEST_F(Transfer, ADamagedOrHostileExportCreatesNothing) {
               0);
 }
 
+TEST_F(Transfer, ANameWithALetterThatTheCodePageLacksIsRefusedAndNotTakenForALookAlike) {
+    const std::string manifestPath = win::JoinPath(m_folder, transfer::kManifestFileName);
+    // In place of "Blank", as long in UTF-8: "\u0141ank", and "Bl" with a fullwidth "a".
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"\xC5\x81"
+                  "ank",
+                  "\"?ank\""},
+                 {"Bl\xEF\xBD\x81", "\"Bl?\""}};
+    for (const auto& [name, shown] : cases) {
+        ASSERT_TRUE(Export());
+        std::string bytes = test::FileContent(manifestPath);
+        bytes.replace(bytes.find("Blank"), 5, name);
+        // The signature, the version and the block's length come before the block, and its checksum after it.
+        const std::string block = bytes.substr(16, bytes.size() - 20);
+        const uint32_t checksum = transfer::Checksum(win::AsBytes(block));
+        bytes.replace(bytes.size() - 4, 4, reinterpret_cast<const char*>(&checksum), 4);
+        win::WriteWholeFile(manifestPath, bytes);
+        test::ExpectedBox refusal;
+        EXPECT_EQ(Import(), "");
+        EXPECT_NE(refusal.Text().find(std::string(shown) + " is not a valid name"), std::string::npos)
+            << refusal.Text();
+    }
+    EXPECT_EQ(Imported()->Count() + Imported(schema::kSceneClass)->Count(), 0);
+}
+
 TEST_F(Transfer, AnEarlierExportIsReplacedWholeOrNotAtAll) {
     ASSERT_TRUE(Export());
     win::WriteWholeFile(m_folder + "\\notes.txt", "mine");
