@@ -3,10 +3,10 @@
 #include "editor/appmanager/AppManagerIds.h"
 #include "editor/foundation/Texts.h"
 #include "platform/playercore/QuillonDoc.h"
+#include "platform/win/Paths.h"
 
 namespace {
 
-constexpr size_t kLongestName = 27;
 constexpr size_t kLongestNameWithCacheFolder = 127;
 
 }  // namespace
@@ -18,7 +18,7 @@ bool HasForbiddenCharacters(std::string_view name) {
 UINT FindNameFault(std::string_view name, std::string_view cacheFolder) {
     if (name.empty()) return IDS_NAME_MISSING;
     if (HasForbiddenCharacters(name)) return IDS_NAME_HAS_FORBIDDEN_CHARACTERS;
-    if (name.size() > kLongestName) return IDS_NAME_TOO_LONG;
+    if (name.size() > win::kLongestOwnerName) return IDS_NAME_TOO_LONG;
     if (cacheFolder.size() + name.size() > kLongestNameWithCacheFolder) return IDS_NAME_TOO_LONG_FOR_CACHE;
     return 0;
 }

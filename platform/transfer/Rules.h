@@ -5,10 +5,11 @@
 
 #include "platform/database/DbSchema.h"
 #include "platform/transfer/Manifest.h"
+#include "platform/win/Paths.h"
 
 namespace transfer {
 
-inline constexpr size_t kMaxOwnerNameLength = 27;
+inline constexpr size_t kMaxOwnerNameLength = win::kLongestOwnerName;
 
 // The properties that hold file objects. A scene's compiled form stays behind, as playing does not need it.
 inline constexpr const char* kApplicationFiles[] = {schema::kQueries, schema::kPreferences, schema::kHtmlPage};

@@ -15,9 +15,19 @@ namespace win {
 namespace {
 
 constexpr size_t kLongestPath = 32768;
-// The narrow calls make a folder only when its path leaves room for an 8.3 file name. Varo's own folder in the user's
-// folder must fit too.
-constexpr size_t kLongestUserFolder = MAX_PATH - 12 - (std::size(kVaroFolder) - 1);
+
+// A user's folder, and the longest path of it that leaves room for what Varo keeps there.
+struct UserFolder {
+    const char* what;
+    size_t longest;
+};
+// The narrow calls make a folder only when its path leaves room for an 8.3 file name, and Varo's own folder, which
+// holds LOCAL, must fit in the application data folder.
+constexpr UserFolder kApplicationData{"the application data folder", MAX_PATH - 12 - (std::size(kVaroFolder) - 1)};
+// The cache plays a page from its own folder under the name of its scene, with an extension such as ".sdt".
+constexpr UserFolder kTemporary{"the temporary folder", MAX_PATH - 1 - (std::size(kVaroFolder) - 1) -
+                                                            (std::size(kPlayFolder) - 1) - kLongestOwnerName -
+                                                            (std::size(".sdt") - 1)};
 
 // In a double-byte code page the second byte of a character may look like a backslash.
 size_t CharacterSize(std::string_view text, size_t at) {
@@ -80,11 +90,41 @@ std::optional<std::string> FirstNarrowForm(std::wstring_view wide, Accept accept
     return std::nullopt;
 }
 
+// \\?\C:\x and \\.\C:\x name the folder C:\x, and \\?\UNC\server\share names \\server\share.
+std::wstring PlainForm(std::wstring_view folder) {
+    for (const std::wstring_view deviceSpace : {L"\\\\?\\", L"\\\\.\\"}) {
+        if (!folder.starts_with(deviceSpace)) continue;
+        const std::wstring_view rest = folder.substr(deviceSpace.size());
+        const bool isShare = rest.size() >= 4 && ::_wcsnicmp(rest.data(), L"UNC\\", 4) == 0;
+        return isShare ? L"\\" + std::wstring(rest.substr(3)) : std::wstring(rest);
+    }
+    return std::wstring(folder);
+}
+
+std::wstring WideFullPath(const std::wstring& path) {
+    std::wstring full(kLongestPath, L'\0');
+    const DWORD length = ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    return length < full.size() ? full.substr(0, length) : std::wstring();
+}
+
+// Why the folder is no place for Varo's files, or null. A relative path would depend on the current folder, which
+// changes with every page. The system takes a path in its device space as it stands, so its plain form serves only
+// where the system reads that alike.
+const char* MisplacedFolderReason(const std::wstring& folder) {
+    const std::wstring plain = PlainForm(folder);
+    const std::string shown = DisplayedText(plain);
+    if (NamesDevice(shown)) return "it names a device";
+    if (!IsFullPath(shown) || (plain != folder && WideFullPath(plain) != plain))
+        return "it is no full path on a drive or a share";
+    return nullptr;
+}
+
 // The folder's own path when the narrow calls can open it, or else its short form; empty when neither will do. A
 // volume that keeps no short names has none, and the code page's look-alike letters would name another folder.
-std::string NarrowFolder(const std::wstring& folder) {
+std::string NarrowFolder(const UserFolder& kind, const std::wstring& folder) {
+    if (folder.empty() || MisplacedFolderReason(folder)) return {};
     const std::optional<std::string> narrow = FirstNarrowForm(
-        folder, [](const std::string& form) { return JoinPath(form, "").size() <= kLongestUserFolder; });
+        PlainForm(folder), [&](const std::string& form) { return JoinPath(form, "").size() <= kind.longest; });
     return narrow ? JoinPath(*narrow, "") : std::string();
 }
 
@@ -92,14 +132,19 @@ constexpr char kLettersTheCodePageLacks[] =
     "its path has letters that the system's code page for non-Unicode programs lacks, and Windows keeps no short "
     "name for it without them";
 
-std::string UnusableFolderText(const char* what, const std::wstring& folder) {
-    if (folder.empty()) return Format("Varo cannot use %s: Windows gives none for this user.", what);
+std::string UnusableFolderText(const UserFolder& kind, const std::wstring& folder) {
+    if (folder.empty()) return Format("Varo cannot use %s: Windows gives none for this user.", kind.what);
+    const char* misplaced = MisplacedFolderReason(folder);
     const std::string reason =
-        ExactlyNarrow(folder)
-            ? Format("its path is longer than %zu characters, and Windows keeps no shorter name for it",
-                     kLongestUserFolder)
+        misplaced ? misplaced
+        : ExactlyNarrow(PlainForm(folder))
+            ? Format("its path is longer than %zu characters, and Windows keeps no shorter name for it", kind.longest)
             : kLettersTheCodePageLacks;
-    return Format("Varo cannot use %s %s: %s.", what, DisplayedText(folder).c_str(), reason.c_str());
+    return Format("Varo cannot use %s %s: %s.", kind.what, DisplayedText(folder).c_str(), reason.c_str());
+}
+
+std::string ProblemOf(const UserFolder& kind, const std::wstring& folder) {
+    return NarrowFolder(kind, folder).empty() ? UnusableFolderText(kind, folder) : std::string();
 }
 
 std::wstring WideTemporaryFolder() {
@@ -238,22 +283,20 @@ std::string ProgramFolder() {
 }
 
 std::string TemporaryFolder() {
-    return NarrowFolder(WideTemporaryFolder());
+    return NarrowFolder(kTemporary, WideTemporaryFolder());
 }
 
 std::string UserDataFolder() {
-    const std::string applicationData = NarrowFolder(WideApplicationDataFolder());
+    const std::string applicationData = NarrowFolder(kApplicationData, WideApplicationDataFolder());
     return applicationData.empty() ? applicationData : applicationData + kVaroFolder;
 }
 
 std::string TemporaryFolderProblem() {
-    const std::wstring folder = WideTemporaryFolder();
-    return NarrowFolder(folder).empty() ? UnusableFolderText("the temporary folder", folder) : std::string();
+    return ProblemOf(kTemporary, WideTemporaryFolder());
 }
 
 std::string UserDataFolderProblem() {
-    const std::wstring folder = WideApplicationDataFolder();
-    return NarrowFolder(folder).empty() ? UnusableFolderText("the application data folder", folder) : std::string();
+    return ProblemOf(kApplicationData, WideApplicationDataFolder());
 }
 
 HMODULE LoadProgramLibrary(std::string_view fileName) {

@@ -63,12 +63,18 @@ std::string ModulePath(HMODULE module);
 
 // Varo's folder in the user's application data, and the player's cache in the temporary folder.
 inline constexpr char kVaroFolder[] = "Varo\\";
+// The cache's folder of the pages that play, each named after its scene.
+inline constexpr char kPlayFolder[] = "Play\\";
+// The longest name of an application or a scene, which the cache also gives to its files.
+inline constexpr size_t kLongestOwnerName = 27;
 
 // These end in a backslash. UserDataFolder is Varo's folder in the user's application data; it may not exist yet.
 std::string ProgramFolder();
-// Paths that the narrow calls can open, with room for a folder kVaroFolder in them: the user's own folder, by its short
-// name where its long one holds letters that the code page lacks or is too long. Empty where the folder has no such
-// path, and the Problem then says why, naming the folder; Varo takes no other in its place.
+// Paths that the narrow calls can open, with room for a folder kVaroFolder in them and, in the temporary folder, for
+// the cache's pages: the user's own folder, by its short name where its long one holds letters that the code page lacks
+// or is too long, and in its plain form where it is given in the system's device space (\\?\C:\...). Empty where the
+// folder has no such path, or is no full path or a device, and the Problem then says why, naming the folder; Varo takes
+// no other in its place.
 std::string TemporaryFolder();
 std::string UserDataFolder();
 std::string TemporaryFolderProblem();

@@ -394,7 +394,16 @@ TEST_F(StoreTest, ATemporaryFolderWithoutAUsablePathGivesNoCacheAndIsNamed) {
 }
 
 TEST_F(StoreTest, ATemporaryFolderThatLeavesNoRoomForTheCacheIsNamed) {
-    for (const size_t length : {244, 248}) {
+    {
+        // The longest that leaves room for a page named after a scene whose name is as long as the names may be.
+        const std::wstring folder = test::FolderOfLength(218);
+        ASSERT_TRUE(test::MakeWideFolders(folder));
+        const test::ScopedTemporaryFolder redirected(folder);
+        ::RegDeleteValueA(GetQuillonGeneralKey().Get(), kVaroCacheValue);
+        const std::string page = core::PlayFolder() + std::string(win::kLongestOwnerName, 'n') + ".sdt";
+        EXPECT_TRUE(win::WriteWholeFile(page, std::string_view("page"))) << page.size();
+    }
+    for (const size_t length : {219, 243}) {
         const std::wstring folder = test::FolderOfLength(length);
         ASSERT_TRUE(test::MakeWideFolders(folder));
         const test::ScopedTemporaryFolder redirected(folder);
@@ -404,7 +413,7 @@ TEST_F(StoreTest, ATemporaryFolderThatLeavesNoRoomForTheCacheIsNamed) {
                   "Could not find/create the VARO cache directory.\n\nVaro cannot use the "
                   "temporary folder " +
                       win::FromWide(folder) +
-                      "\\: its path is longer than 243 characters, and Windows keeps no "
+                      "\\: its path is longer than 218 characters, and Windows keeps no "
                       "shorter name for it.");
         EXPECT_EQ(::GetFileAttributesW((folder + L"\\Varo").c_str()), INVALID_FILE_ATTRIBUTES) << length;
     }

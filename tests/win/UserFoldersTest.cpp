@@ -22,10 +22,11 @@ void ExpectReaches(const std::string& narrowFolder, const std::wstring& wideFold
     ASSERT_FALSE(narrowFolder.empty());
     EXPECT_TRUE(narrowFolder.ends_with('\\')) << narrowFolder;
     EXPECT_LT(narrowFolder.size(), size_t{MAX_PATH}) << narrowFolder;
-    const win::UniqueHandle file = win::OwnFile(::CreateFileA((narrowFolder + "probe").c_str(), GENERIC_WRITE, 0,
-                                                              nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    EXPECT_TRUE(file) << narrowFolder;
+    EXPECT_TRUE(win::OwnFile(::CreateFileA((narrowFolder + "probe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr)))
+        << narrowFolder;
     EXPECT_TRUE(test::WideFileExists(wideFolder + L"\\probe")) << narrowFolder;
+    ::DeleteFileW((wideFolder + L"\\probe").c_str());
 }
 
 // A chain of folders whose path is longer than the narrow calls take.
@@ -36,9 +37,9 @@ std::wstring DeepFolder(const std::wstring& link) {
 }
 
 TEST(UserFolders, TheTemporaryFolderIsReachedByItsShortNameWhenTheLongOneWillNotDo) {
-    // The last is the longest that leaves room for Varo's own folder in it.
+    // The last is the longest that leaves room for the cache's pages in it.
     for (const std::wstring& folder : {WideTempPath(L"plain"), WideTempPath(kForeignName),
-                                       DeepFolder(L"a folder with a long name"), test::FolderOfLength(243)}) {
+                                       DeepFolder(L"a folder with a long name"), test::FolderOfLength(218)}) {
         ASSERT_TRUE(test::MakeWideFolders(folder));
         const test::ScopedTemporaryFolder redirected(folder);
         ExpectReaches(win::TemporaryFolder(), folder);
@@ -58,7 +59,8 @@ TEST(UserFolders, AFolderWithoutAUsablePathIsRefusedByName) {
         // A folder that is not there has no short name, as on a volume that keeps none.
         {WideTempPath(kForeignName), false, "?ukasz", "code page"},
         // Short names are no shorter than names that fit 8.3 already.
-        {DeepFolder(L"ABCDEFGH"), true, "\\ABCDEFGH\\ABCDEFGH", "longer than 243 characters"},
+        {DeepFolder(L"ABCDEFGH"), true, "\\ABCDEFGH\\ABCDEFGH", "longer than 218 characters"},
+        {test::FolderOfLength(219), true, "\\LONG\\AAAAAAAA", "longer than 218 characters"},
     };
     for (const auto& c : cases) {
         if (c.exists) {
@@ -168,6 +170,37 @@ TEST(UserFolders, AFullPathReachesTheFileInTheCurrentFolderWhateverItsName) {
 TEST(UserFolders, ARefusedNameIsShownWithoutLookAlikes) {
     const std::string text = win::UnreachableNameText("the file", L"C:\\" + std::wstring(kForeignName) + L".bmp");
     EXPECT_TRUE(text.starts_with("Varo cannot use the file C:\\?ukasz.bmp: its path has letters that")) << text;
+}
+
+TEST(UserFolders, AFolderGivenInTheSystemsDeviceSpaceIsTakenInItsPlainForm) {
+    for (const std::wstring& folder : {WideTempPath(L"plain"), WideTempPath(kForeignName)}) {
+        ASSERT_TRUE(test::MakeWideFolders(folder));
+        for (const wchar_t* deviceSpace : {L"\\\\?\\", L"\\\\.\\"}) {
+            const test::ScopedTemporaryFolder redirected(deviceSpace + folder);
+            ExpectReaches(win::TemporaryFolder(), folder);
+            EXPECT_FALSE(win::NamesDevice(win::TemporaryFolder())) << win::TemporaryFolder();
+            EXPECT_EQ(win::TemporaryFolderProblem(), "");
+        }
+    }
+    const test::ScopedApplicationData redirected(L"\\\\.\\" + WideTempPath(L"plain"));
+    EXPECT_EQ(win::UserDataFolder(), test::TempPath("plain\\Varo\\"));
+}
+
+TEST(UserFolders, AnApplicationDataFolderThatIsNoFullPathOrADeviceIsRefusedByName) {
+    const struct {
+        const wchar_t* folder;
+        const char* refusal;
+    } cases[] = {
+        {L"C:rel", "C:rel: it is no full path on a drive or a share."},
+        {L"NUL", "NUL: it names a device."},
+        {L"\\\\.\\COM1", "\\\\.\\COM1: it names a device."},
+    };
+    for (const auto& c : cases) {
+        const test::ScopedApplicationData redirected(c.folder);
+        EXPECT_EQ(win::UserDataFolder(), "") << c.refusal;
+        EXPECT_EQ(win::UserDataFolderProblem(),
+                  std::string("Varo cannot use the application data folder ") + c.refusal);
+    }
 }
 
 TEST(UserFolders, NoApplicationDataFolderIsTakenWhereTheSystemGivesNone) {

@@ -33,7 +33,7 @@ std::string NoCacheFolderText() {
 }
 
 std::string PlayFolder() {
-    const std::string folder = CacheFolder() + "Play\\";
+    const std::string folder = CacheFolder() + win::kPlayFolder;
     if (!win::MakeFolders(folder)) ThrowFileError("made", folder);
     return folder;
 }
