@@ -47,8 +47,10 @@ bool IsValidName(const std::string& name) {
 
 std::vector<StoredConnection> ReadConnections() {
     const std::vector<win::UniqueKey> keys = ConnectionKeys();
-    // Every user has a LOCAL of his own.
+    // Every user has a LOCAL of his own. A stored path that is relative, or names a device, was never a place for it:
+    // the file would be made anew wherever the current folder is.
     std::string localPath = ReadPath(keys.front().Get(), kLocalConnectionName);
+    if (!win::IsFullPath(localPath) || win::NamesDevice(localPath)) localPath.clear();
     // Stays empty where the user's folder has no path that Varo can use.
     const std::string userFolder = win::UserDataFolder();
     if (localPath.empty() && !userFolder.empty()) localPath = userFolder + kLocalFileName + kDatabaseExtension;

@@ -171,6 +171,37 @@ TEST_F(Connections, AnApplicationDataFolderThatLeavesNoRoomForVarosOwnIsRefusedB
     }
 }
 
+TEST_F(Connections, LocalIsMadeOnlyAtAFullPathThatNamesNoDevice) {
+    // Earlier runs stored these; the file would be made anew wherever the current folder is.
+    const win::UniqueKey key = win::OpenProductKey(win::JoinPath(win::kConnectionsKey, "LOCAL"));
+    for (const char* stored : {"C:rel\\Varo\\Local.vdb", "NUL\\Varo\\Local.vdb", "\\\\.\\NUL"}) {
+        ASSERT_TRUE(win::WriteText(key.Get(), "DatabaseFile", stored));
+        CConnectionMngr manager;
+        const unsigned local = manager.GetConnectionIDOf("LOCAL");
+        EXPECT_EQ(manager.GetConnectionPath(local), win::UserDataFolder() + "Local.vdb") << stored;
+        ASSERT_TRUE(manager.Connect(local)) << manager.GetErrorText();
+    }
+    EXPECT_EQ(win::ReadText(key.Get(), "DatabaseFile"), win::UserDataFolder() + "Local.vdb");
+
+    const struct {
+        const wchar_t* folder;
+        const char* refusal;
+    } unusable[] = {
+        {L"C:rel", "C:rel: it is no full path on a drive or a share."},
+        {L"NUL", "NUL: it names a device."},
+    };
+    ASSERT_EQ(::RegDeleteValueA(key.Get(), "DatabaseFile"), ERROR_SUCCESS);
+    for (const auto& c : unusable) {
+        const test::ScopedApplicationData redirected(c.folder);
+        CConnectionMngr manager;
+        EXPECT_FALSE(manager.Connect(manager.GetConnectionIDOf("LOCAL")));
+        EXPECT_EQ(manager.GetErrorText(), std::string("Varo cannot use the application data folder ") + c.refusal);
+    }
+    // The system itself may make the folder that it was asked for.
+    EXPECT_FALSE(win::IsFolder(win::FullPath("C:rel\\Varo")));
+    EXPECT_FALSE(win::IsFolder(win::FullPath("NUL\\Varo")));
+}
+
 // Imitates a user without administrator rights, who may read the machine's settings but not change them.
 class MachineKeyReadOnly : win::Pinned {
 public:
