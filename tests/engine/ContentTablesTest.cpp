@@ -97,6 +97,26 @@ TEST(ContentTables, TakeInTheContentsOfAnImportedObjectUnderNewNumbers) {
     EXPECT_EQ(button.GetContentFile(prop::kButtonDownBitmap), down);
 }
 
+TEST(ContentTables, FindAFileStoredWithARelativeFolderBesideTheTableAndNeverInTheCurrentFolder) {
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    const win::ScopeExit restore([&] { SetCurrentDirectoryA(before); });
+    // From the current folder each name below reaches one of these.
+    for (const char* decoy : {"current\\up.bmp", "current\\gone.bmp", "current\\sub\\pic.bmp"})
+        test::WriteTempFile(decoy, "decoy");
+    SetCurrentDirectoryA(TempPath("current\\sub").c_str());
+    const std::string up = test::WriteTempFile("tables\\up.bmp", "up");
+    const std::string pic = test::WriteTempFile("tables\\pic.bmp", "pic");
+    const std::string full = test::WriteTempFile("elsewhere\\full.bmp", "full");
+
+    GOTManager* table = Open("tables\\T.GOT", ContentManager::kCreateIfMissing);
+    const std::pair<std::string, std::string> cases[] = {
+        {"..\\up.bmp", up},        {".\\pic.bmp", pic},  {"sub\\..\\pic.bmp", pic},
+        {"..\\sub\\pic.bmp", pic}, {"..\\gone.bmp", ""}, {full, full},
+    };
+    for (const auto& [stored, found] : cases) EXPECT_EQ(table->locateFile(table->enterFile(stored)), found) << stored;
+}
+
 TEST(ColorTables, ComeFromAPaletteFileOrElseAreTheDefault) {
     const test::Stage stage;
     const auto secondColor = [&](const std::string& file) {

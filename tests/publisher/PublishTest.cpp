@@ -98,3 +98,26 @@ TEST_F(Publishing, SaysWhatIsWrongAndWritesNoPage) {
         EXPECT_EQ(win::ListFiles(TempPath("out"), "*.SDQ"), Texts{});
     }
 }
+
+TEST_F(Publishing, NeverCopiesAContentFileFromTheCurrentFolder) {
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    const win::ScopeExit restore([&] { SetCurrentDirectoryA(before); });
+    WriteTempFile("current\\same.bmp", "decoy");
+    win::MakeFolders(TempPath("current\\sub"));
+    SetCurrentDirectoryA(TempPath("current\\sub").c_str());
+    GOTManager* table =
+        GetInstanceManager().contentManager.open(TempPath("work\\Page.GOT"), ContentManager::kExistingOnly);
+    ASSERT_NE(table, nullptr);
+    stage.Find("First")->SetInteger(prop::kContentId, table->enterFile("..\\same.bmp"));
+    stage.Save(page);
+    {
+        const ExpectedBox box;
+        EXPECT_FALSE(Publish(page, TempPath("out")));
+        EXPECT_NE(box.Text().find("..\\same.bmp\nThis content file was not found"), std::string::npos) << box.Text();
+    }
+    // Beside the table is where the bare name is looked for.
+    const std::string beside = WriteBitmap("work\\same.bmp", kRed);
+    ASSERT_TRUE(Publish(page, TempPath("out")));
+    EXPECT_EQ(FileContent(TempPath("out\\same.bmp")), FileContent(beside));
+}

@@ -52,8 +52,8 @@ public:
     bool setContentPriority(uint32_t id, uint32_t priority, int reserved = 0);
 
     ContentDescription describe(uint32_t id, const KFObject* object) const;
-    // Where the content's file is now: under its stored path, else by its bare name beside the table, beside the
-    // page if one is given, or beside the program. Empty when it is nowhere.
+    // Where the content's file is now: under its stored path where that is full, else by its bare name beside the
+    // table, beside the page if one is given, or beside the program. Empty when it is nowhere.
     std::string locateFile(uint32_t id, const std::string& pagePath = {}) const;
 
 private:
