@@ -16,8 +16,10 @@ namespace {
 std::string FindOrMakeCache() {
     const win::UniqueKey key = GetQuillonGeneralKey();
     const std::string stored = win::ReadText(key.Get(), kVaroCacheValue).value_or("");
-    // The shell changes its current folder with every page, so the path must not depend on it.
-    if (!stored.empty() && win::IsFolder(stored)) return win::JoinPath(win::FullPath(stored), "");
+    // The shell changes its current folder with every page, so the path must not depend on it. A folder in the device
+    // space (\\?\C:\...) would hold pages whose tables no page may name.
+    if (!stored.empty() && !win::NamesDevice(stored) && win::IsFolder(stored))
+        return win::JoinPath(win::FullPath(stored), "");
 
     const std::string temporary = win::TemporaryFolder();
     if (temporary.empty()) return {};

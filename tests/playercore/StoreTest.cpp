@@ -368,9 +368,14 @@ TEST_F(StoreTest, AnUnusableCacheSettingIsReplaced) {
     win::WriteText(key.Get(), kVaroCacheValue, folder);
     EXPECT_EQ(Doc().GetVaroCache(), test::TempPath());
 
-    win::WriteText(key.Get(), kVaroCacheValue, test::TempPath("missing"));
-    EXPECT_EQ(Doc().GetVaroCache(), win::TemporaryFolder() + "Varo\\");
-    EXPECT_EQ(win::ReadText(key.Get(), kVaroCacheValue), win::TemporaryFolder() + "Varo\\");
+    // Stored by a run whose temporary folder was given in the device space.
+    const std::string cache = test::TempPath("cache\\");
+    ASSERT_TRUE(win::MakeFolders(cache));
+    for (const std::string& stored : {test::TempPath("missing"), "\\\\?\\" + cache, "\\\\.\\" + cache}) {
+        win::WriteText(key.Get(), kVaroCacheValue, stored);
+        EXPECT_EQ(Doc().GetVaroCache(), win::TemporaryFolder() + "Varo\\") << stored;
+        EXPECT_EQ(win::ReadText(key.Get(), kVaroCacheValue), win::TemporaryFolder() + "Varo\\");
+    }
 }
 
 TEST_F(StoreTest, ATemporaryFolderWithoutAUsablePathGivesNoCacheAndIsNamed) {
