@@ -24,10 +24,7 @@ struct UserFolder {
 // The narrow calls make a folder only when its path leaves room for an 8.3 file name, and Varo's own folder, which
 // holds LOCAL, must fit in the application data folder.
 constexpr UserFolder kApplicationData{"the application data folder", MAX_PATH - 12 - (std::size(kVaroFolder) - 1)};
-// The cache plays a page from its own folder under the name of its scene, with an extension such as ".sdt".
-constexpr UserFolder kTemporary{"the temporary folder", MAX_PATH - 1 - (std::size(kVaroFolder) - 1) -
-                                                            (std::size(kPlayFolder) - 1) - kLongestOwnerName -
-                                                            (std::size(".sdt") - 1)};
+constexpr UserFolder kTemporary{"the temporary folder", kLongestCacheFolder - (std::size(kVaroFolder) - 1)};
 
 // In a double-byte code page the second byte of a character may look like a backslash.
 size_t CharacterSize(std::string_view text, size_t at) {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ inline constexpr char kVaroFolder[] = "Varo\\";
 inline constexpr char kPlayFolder[] = "Play\\";
 // The longest name of an application or a scene, which the cache also gives to its files.
 inline constexpr size_t kLongestOwnerName = 27;
+// The longest path of a cache folder, with its final backslash, that leaves room for a page named after a scene, with
+// an extension such as ".sdt".
+inline constexpr size_t kLongestCacheFolder =
+    MAX_PATH - 1 - (std::size(kPlayFolder) - 1) - kLongestOwnerName - (std::size(".sdt") - 1);
 
 // These end in a backslash. UserDataFolder is Varo's folder in the user's application data; it may not exist yet.
 std::string ProgramFolder();

@@ -368,10 +368,13 @@ TEST_F(StoreTest, AnUnusableCacheSettingIsReplaced) {
     win::WriteText(key.Get(), kVaroCacheValue, folder);
     EXPECT_EQ(Doc().GetVaroCache(), test::TempPath());
 
-    // Stored by a run whose temporary folder was given in the device space.
+    // Stored by a run whose temporary folder was given in the device space, or left no room for the pages.
     const std::string cache = test::TempPath("cache\\");
     ASSERT_TRUE(win::MakeFolders(cache));
-    for (const std::string& stored : {test::TempPath("missing"), "\\\\?\\" + cache, "\\\\.\\" + cache}) {
+    const std::wstring tooLong = test::FolderOfLength(win::kLongestCacheFolder + 1);
+    ASSERT_TRUE(test::MakeWideFolders(tooLong));
+    for (const std::string& stored :
+         {test::TempPath("missing"), "\\\\?\\" + cache, "\\\\.\\" + cache, win::FromWide(tooLong)}) {
         win::WriteText(key.Get(), kVaroCacheValue, stored);
         EXPECT_EQ(Doc().GetVaroCache(), win::TemporaryFolder() + "Varo\\") << stored;
         EXPECT_EQ(win::ReadText(key.Get(), kVaroCacheValue), win::TemporaryFolder() + "Varo\\");
