@@ -31,7 +31,10 @@ bool Enter(PluginTable& table, const plugin::Description& description, const std
 // Plug-ins are never unloaded: objects point into their code and tables.
 PluginTable LoadPlugins() {
     PluginTable table;
-    const std::string folder = win::JoinPath(win::FolderOf(win::ModulePath(win::ThisModule())), kPluginFolder);
+    // Without its own folder a relative one would be searched, which could hold anyone's code.
+    const std::string own = win::FolderOf(win::ModulePath(win::ThisModule()));
+    if (own.empty()) return table;
+    const std::string folder = win::JoinPath(own, kPluginFolder);
     for (const std::string& name : win::ListFiles(folder, "*.dll")) {
         const std::string file = win::JoinPath(folder, name);
         win::UniqueLibrary library(LoadLibraryA(file.c_str()));

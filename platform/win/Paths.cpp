@@ -62,12 +62,6 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-// The narrow text that names the same path again, and nothing when the code page would put other letters in.
-std::optional<std::string> ExactlyNarrow(std::wstring_view wide) {
-    std::string narrow = FromWide(wide);
-    return ToWide(narrow) == wide ? std::optional(std::move(narrow)) : std::nullopt;
-}
-
 std::wstring ShortFormOf(std::wstring_view path) {
     std::wstring shortForm(kLongestPath, L'\0');
     const std::wstring terminated(path);
@@ -142,6 +136,18 @@ std::string UnusableFolderText(const UserFolder& kind, const std::wstring& folde
 
 std::string ProblemOf(const UserFolder& kind, const std::wstring& folder) {
     return NarrowFolder(kind, folder).empty() ? UnusableFolderText(kind, folder) : std::string();
+}
+
+std::wstring WideModulePath(HMODULE module) {
+    std::wstring path(kLongestPath, L'\0');
+    path.resize(::GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size())));
+    return path;
+}
+
+std::wstring WideProgramFolder() {
+    const std::wstring program = WideModulePath(nullptr);
+    const size_t separator = program.rfind(L'\\');
+    return separator == std::wstring::npos ? std::wstring() : program.substr(0, separator + 1);
 }
 
 std::wstring WideTemporaryFolder() {
@@ -241,6 +247,11 @@ bool IsProgramFileName(std::string_view name) {
     return std::ranges::count(kExtensions, ToLower(ExtensionOf(name))) > 0;
 }
 
+std::optional<std::string> ExactlyNarrow(std::wstring_view wide) {
+    std::string narrow = FromWide(wide);
+    return ToWide(narrow) == wide ? std::optional(std::move(narrow)) : std::nullopt;
+}
+
 std::optional<std::string> NarrowName(std::wstring_view wide) {
     return FirstNarrowForm(wide, [](const std::string&) { return true; });
 }
@@ -271,12 +282,26 @@ HINSTANCE ThisModule() {
 }
 
 std::string ModulePath(HMODULE module) {
-    std::string path(kLongestPath, '\0');
-    return path.substr(0, ::GetModuleFileNameA(module, path.data(), static_cast<DWORD>(path.size())));
+    return NarrowName(WideModulePath(module)).value_or("");
+}
+
+std::wstring CommandLineText() {
+    // The program's name ends at the next quote when it starts with one, else at the first blank or tab.
+    std::wstring_view text = ::GetCommandLineW();
+    const bool quoted = text.starts_with(L'"');
+    const size_t end = quoted ? text.find(L'"', 1) : text.find_first_of(L" \t");
+    text.remove_prefix(end == std::wstring_view::npos ? text.size() : end + (quoted ? 1 : 0));
+    const size_t start = text.find_first_not_of(L" \t");
+    return std::wstring(start == std::wstring_view::npos ? std::wstring_view() : text.substr(start));
 }
 
 std::string ProgramFolder() {
-    return FolderOf(ModulePath(nullptr));
+    const std::optional<std::string> folder = NarrowName(WideProgramFolder());
+    return folder ? JoinPath(*folder, "") : std::string();
+}
+
+std::string ProgramFolderProblem() {
+    return ProgramFolder().empty() ? UnreachableNameText("its own folder", WideProgramFolder()) : std::string();
 }
 
 std::string TemporaryFolder() {
@@ -297,7 +322,15 @@ std::string UserDataFolderProblem() {
 }
 
 HMODULE LoadProgramLibrary(std::string_view fileName) {
-    return ::LoadLibraryA(JoinPath(ProgramFolder(), fileName).c_str());
+    // Without the folder, the bare name would be looked for wherever the system looks for libraries.
+    const std::string folder = ProgramFolder();
+    return folder.empty() ? nullptr : ::LoadLibraryA(JoinPath(folder, fileName).c_str());
+}
+
+std::string ProgramLibraryProblem(std::string_view fileName) {
+    if (ProgramFolder().empty()) return ProgramFolderProblem();
+    return Format("Varo cannot start: the library %.*s in its folder %s is missing or cannot be loaded.",
+                  static_cast<int>(fileName.size()), fileName.data(), DisplayedText(WideProgramFolder()).c_str());
 }
 
 }  // namespace win

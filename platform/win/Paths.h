@@ -41,6 +41,10 @@ std::string SafeFileName(std::string_view name);
 // Whether the system would run or load a file of this name as a program or library.
 bool IsProgramFileName(std::string_view name);
 
+// The narrow text that names the same thing again, letter for letter; nothing where the code page lacks a letter of it
+// and would put a look-alike in its place.
+std::optional<std::string> ExactlyNarrow(std::wstring_view wide);
+
 // The narrow path by which the narrow calls reach the file or folder that Windows named in `wide`: the path itself
 // where the code page holds every letter of it, else its short form. Nothing where neither will do, for the code
 // page's look-alike letters would name another file, another folder or a device.
@@ -60,7 +64,12 @@ std::string DisplayedText(std::wstring_view wide);
 // The program or library whose code makes this call.
 HINSTANCE ThisModule();
 
+// The narrow path that reaches the module's file, as NarrowName gives it; empty where there is none.
 std::string ModulePath(HMODULE module);
+
+// The command line after the program's name, as Windows holds it. WinMain's narrow copy has look-alikes in place of the
+// letters that the code page lacks.
+std::wstring CommandLineText();
 
 // Varo's folder in the user's application data, and the player's cache in the temporary folder.
 inline constexpr char kVaroFolder[] = "Varo\\";
@@ -74,7 +83,10 @@ inline constexpr size_t kLongestCacheFolder =
     MAX_PATH - 1 - (std::size(kPlayFolder) - 1) - kLongestOwnerName - (std::size(".sdt") - 1);
 
 // These end in a backslash. UserDataFolder is Varo's folder in the user's application data; it may not exist yet.
+// ProgramFolder is the folder of the program's file by the rule of NarrowName, empty where the narrow calls cannot
+// reach it, and its Problem then names it.
 std::string ProgramFolder();
+std::string ProgramFolderProblem();
 // Paths that the narrow calls can open, with room for a folder kVaroFolder in them and, in the temporary folder, for
 // the cache's pages: the user's own folder, by its short name where its long one holds letters that the code page lacks
 // or is too long, and in its plain form where it is given in the system's device space (\\?\C:\...). Empty where the
@@ -85,8 +97,10 @@ std::string UserDataFolder();
 std::string TemporaryFolderProblem();
 std::string UserDataFolderProblem();
 
-// Loads a library from the program's folder and from nowhere else; null when it is not there.
+// Loads a library from the program's folder and from nowhere else; null when it is not there, or when the program's
+// folder cannot be reached. The Problem says which, for a start that cannot go on without the library.
 HMODULE LoadProgramLibrary(std::string_view fileName);
+std::string ProgramLibraryProblem(std::string_view fileName);
 
 // An export of `module` as a pointer to `Function`; null without the module or the export.
 template <typename Function>

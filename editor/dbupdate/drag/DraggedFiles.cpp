@@ -18,8 +18,10 @@ bool CanWriteIn(const std::string& folder) {
 }
 
 std::string ChooseFolder() {
-    const std::string own = win::JoinPath(win::FolderOf(win::ModulePath(win::ThisModule())), kFolderName);
-    return CanWriteIn(own) ? own : win::TemporaryFolder();
+    // Without the library's own folder, the name alone would be a folder in the current one.
+    const std::string library = win::FolderOf(win::ModulePath(win::ThisModule()));
+    const std::string own = library.empty() ? library : win::JoinPath(library, kFolderName);
+    return !own.empty() && CanWriteIn(own) ? own : win::TemporaryFolder();
 }
 
 std::string FileNameFor(DataInstance& instance) {
