@@ -1,33 +1,51 @@
 // VaroPlay: hands "content|arguments" to the player core, and shows the pages that the core asks for.
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/playercore/DesignTimeApi.h"
 #include "platform/win/Handles.h"
+#include "platform/win/MessageBoxes.h"
 #include "platform/win/Paths.h"
 #include "player/PlayerWindow.h"
 #include "player/ResourceIds.h"
 
 namespace {
 
-void PlayerCallInitNotify(const std::string& content, const std::string& arguments) {
-    const win::UniqueLibrary core(win::LoadProgramLibrary(kPlayerCoreFile));
-    if (const auto initNotify = win::FindExport<decltype(VaroInitNotify)>(core.Get(), "VaroInitNotify")) {
-        initNotify(content.c_str(), arguments.c_str(), "VaroPlay.exe", 0, 0);
-    }
-}
-
-void RefuseCommandLine(const char* reason) {
-    ::MessageBoxA(nullptr, reason, "Bad Command Line", MB_OK);
+// The player's window is hidden still, so the box stands alone, in front.
+void RefuseToStart(const std::string& reason) {
+    win::MessageBoxOver(PlayerMainWindow(), reason.c_str(), kPlayerCaption, MB_OK | MB_ICONERROR);
     ::PostQuitMessage(0);
 }
 
-void PlayerParseCommandLine(const std::string& text) {
+void PlayerCallInitNotify(const std::string& content, const std::string& arguments) {
+    const win::UniqueLibrary core(win::LoadProgramLibrary(kPlayerCoreFile));
+    const auto initNotify = win::FindExport<decltype(VaroInitNotify)>(core.Get(), "VaroInitNotify");
+    if (!initNotify) return RefuseToStart(win::ProgramLibraryProblem(kPlayerCoreFile));
+    initNotify(content.c_str(), arguments.c_str(), "VaroPlay.exe", 0, 0);
+}
+
+void RefuseCommandLine(const std::string& reason) {
+    ::MessageBoxA(nullptr, reason.c_str(), "Bad Command Line", MB_OK);
+    ::PostQuitMessage(0);
+}
+
+// Taken wide, for the narrow copy has look-alikes in place of the letters that the code page lacks: the content file
+// would be another one, and so would the arguments.
+void PlayerParseCommandLine(std::wstring_view text) {
     if (text.empty()) return RefuseCommandLine("CommandLine is required");
-    const size_t bar = text.find('|');
-    if (bar == std::string::npos) return RefuseCommandLine("CommandLine in wrong format");
-    PlayerCallInitNotify(text.substr(0, bar), text.substr(bar + 1));
+    const size_t bar = text.find(L'|');
+    if (bar == std::wstring_view::npos) return RefuseCommandLine("CommandLine in wrong format");
+    const std::optional<std::string> content = win::NarrowName(text.substr(0, bar));
+    if (!content) return RefuseCommandLine(win::UnreachableNameText("the file", text.substr(0, bar)));
+    const std::optional<std::string> arguments = win::ExactlyNarrow(text.substr(bar + 1));
+    if (!arguments) {
+        return RefuseCommandLine("Varo cannot use the arguments " + win::DisplayedText(text.substr(bar + 1)) +
+                                 ": they have letters that the system's code page for non-Unicode programs lacks.");
+    }
+    PlayerCallInitNotify(*content, *arguments);
 }
 
 int RunMessageLoop(HWND window) {
@@ -43,10 +61,10 @@ int RunMessageLoop(HWND window) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const HWND window = PlayerCreateMainWindow(nullptr);
     if (!window) return 0;
     const win::ScopeExit shutdown(PlayerShutdown);
-    PlayerParseCommandLine(commandLine);
+    PlayerParseCommandLine(win::CommandLineText());
     return RunMessageLoop(window);
 }

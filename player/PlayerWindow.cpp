@@ -14,7 +14,6 @@
 namespace {
 
 // Also the name of the window's class.
-constexpr char kCaption[] = "VARO Player";
 
 HWND mainWindow = nullptr;
 decltype(VaroTimerProc)* timerProc = nullptr;
@@ -69,11 +68,11 @@ LRESULT CALLBACK PlayerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 void PlayerSetTitle(const std::string& path) {
-    ::SetWindowTextA(mainWindow, (kCaption + (" - " + win::BaseNameOf(path))).c_str());
+    ::SetWindowTextA(mainWindow, (kPlayerCaption + (" - " + win::BaseNameOf(path))).c_str());
 }
 
 bool Refuse(const std::string& reason) {
-    ::MessageBoxA(mainWindow, reason.c_str(), kCaption, MB_OK);
+    ::MessageBoxA(mainWindow, reason.c_str(), kPlayerCaption, MB_OK);
     return false;
 }
 
@@ -98,10 +97,10 @@ HWND PlayerCreateMainWindow(HWND parent) {
                                 .hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(IDI_PLAYER)),
                                 .hCursor = ::LoadCursorA(nullptr, IDC_ARROW),
                                 .hbrBackground = static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)),
-                                .lpszClassName = kCaption};
+                                .lpszClassName = kPlayerCaption};
     if (!::RegisterClassA(&windowClass)) return nullptr;
-    mainWindow = ::CreateWindowA(kCaption, kCaption, WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, instance, nullptr);
+    mainWindow = ::CreateWindowA(kPlayerCaption, kPlayerCaption, WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, instance, nullptr);
     if (!mainWindow) return nullptr;
     CreateScreenManager(instance, mainWindow, HostKind::Player);
     RunScreenManager(mainWindow, nullptr);
@@ -141,5 +140,5 @@ void PlayerShutdown() {
     PlayerResetPlugins();
     DeleteScreenManager(mainWindow);
     if (::IsWindow(mainWindow)) ::DestroyWindow(mainWindow);
-    ::UnregisterClassA(kCaption, win::ThisModule());
+    ::UnregisterClassA(kPlayerCaption, win::ThisModule());
 }

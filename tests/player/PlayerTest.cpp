@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "tests/engine/TestStage.h"
@@ -7,19 +12,44 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Program.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
 constexpr RECT kPicture = {10, 10, 110, 110};
 
 // A page of 800 by 600 with a red picture.
-std::string WritePage(const std::string& name) {
+std::string WritePageAt(const std::string& path, COLORREF color = test::kRed) {
     test::Stage stage;
-    stage.Screen().SetPageName(test::TempPath(name));
+    stage.Screen().SetPageName(path);
     stage.Add(plugin::kBackground, "Background", {0, 0, 800, 600});
-    stage.AddPicture("Picture", test::kRed, kPicture);
-    EXPECT_TRUE(stage.Save(test::TempPath(name)));
-    return test::TempPath(name);
+    // Pictures of other colours are other files.
+    stage.AddPicture(color == test::kRed ? "Picture" : win::Format("Picture%06lx", color), color, kPicture);
+    EXPECT_TRUE(stage.Save(path));
+    return path;
+}
+
+std::string WritePage(const std::string& name, COLORREF color = test::kRed) {
+    return WritePageAt(test::TempPath(name), color);
+}
+
+constexpr COLORREF kImpostorBlue = RGB(0, 0, 255);
+
+// A copy of the player and the libraries beside it, some left out, in a folder that may not exist yet.
+std::wstring CopyPlayer(const std::wstring& folder, const std::vector<std::string>& leftOut = {}) {
+    EXPECT_TRUE(test::MakeWideFolders(folder + L"\\Plugins"));
+    const std::string from = win::ProgramFolder();
+    for (const std::string& subfolder : {std::string(), std::string("Plugins\\")}) {
+        for (const std::string& name : win::ListFiles(from + subfolder, "*.dll")) {
+            if (std::ranges::count(leftOut, name) > 0) continue;
+            EXPECT_TRUE(::CopyFileW(win::ToWide(from + subfolder + name).c_str(),
+                                    (folder + L"\\" + win::ToWide(subfolder + name)).c_str(), FALSE));
+        }
+    }
+    const std::wstring player = folder + L"\\VaroPlay.exe";
+    EXPECT_TRUE(::CopyFileW(win::ToWide(from + "VaroPlay.exe").c_str(), player.c_str(), FALSE));
+    return player;
 }
 
 void ExpectFitted(HWND window) {
@@ -102,6 +132,56 @@ TEST(Player, ShowsItsPageWithoutAPictureThatClaimsAHugeSize) {
     test::Screenshot("player-huge-picture");
     ::PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(player.WaitForExit(), 0u);
+}
+
+TEST(Player, PlaysFromAFolderOutsideTheCodePageWithTheLibrariesAndPageInIt) {
+    // The code page would name this folder "Lukasz kiosk", which holds another player core and another page.
+    const std::wstring kiosk = test::WideTempPath(test::kForeignName + std::wstring(L" kiosk"));
+    const std::wstring player = CopyPlayer(kiosk);
+    ASSERT_TRUE(test::MakeWideFolders(test::WideTempPath(L"Lukasz kiosk")));
+    ASSERT_TRUE(
+        win::CopyWholeFile(win::ProgramFolder() + "squash32.dll", test::TempPath("Lukasz kiosk\\ZTKV7PLY.dll")));
+    WritePage("Lukasz kiosk\\Demo.SDT", kImpostorBlue);
+    const std::optional<std::string> narrowKiosk = win::NarrowName(kiosk);
+    ASSERT_TRUE(narrowKiosk);
+    WritePageAt(win::JoinPath(*narrowKiosk, "Demo.SDT"));
+
+    test::Program played(player, kiosk + L"\\Demo.SDT|");
+    const HWND window = test::WaitForWindow("VARO Player - Demo");
+    EXPECT_BECOMES(test::PixelAt(window, test::Centre(kPicture)), test::kRed);
+    ::PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(played.WaitForExit(), 0u);
+}
+
+TEST(Player, SaysWhyItCannotStartWithoutItsCoreAndEnds) {
+    const std::wstring folder = test::WideTempPath(test::kForeignName + std::wstring(L" alone"));
+    const std::wstring player = CopyPlayer(folder, {"ZTKV7PLY.dll"});
+    const test::ExpectedBox box(IDOK, test::ExpectFindableAlone);
+    test::Program played(player, win::ToWide(WritePage("Demo.SDT")) + L"|");
+    EXPECT_EQ(box.Text(), "Varo cannot start: the library ztkv7ply.dll in its folder " +
+                              test::TempPath("?ukasz alone\\") + " is missing or cannot be loaded.");
+    EXPECT_EQ(box.Caption(), "VARO Player");
+    EXPECT_EQ(played.WaitForExit(), 0u);
+}
+
+TEST(Player, RefusesAPageThatTheCodePageWouldTakeForAnother) {
+    // Each look-alike names a page that exists: "Lukasz.SDT", and "Demo.SDT" one folder up from "x".
+    WritePage("Lukasz.SDT", kImpostorBlue);
+    WritePage("Demo.SDT", kImpostorBlue);
+    ASSERT_TRUE(win::MakeFolders(test::TempPath("x")));
+    const std::pair<std::wstring, const char*> cases[] = {
+        {test::WideTempPath(test::kForeignName + std::wstring(L".SDT")), "?ukasz.SDT"},
+        {test::WideTempPath(L"x\\\uFF0E\uFF0E\uFF3CDemo.SDT"), "x\\???Demo.SDT"},
+    };
+    for (const auto& [page, shown] : cases) {
+        const test::ExpectedBox box;
+        test::Program played(win::ToWide(test::ProductFolder() + "VaroPlay.exe"), page + L"|");
+        EXPECT_EQ(box.Text(), "Varo cannot use the file " + test::TempPath(shown) +
+                                  ": its path has letters that the system's code page for non-Unicode programs lacks, "
+                                  "and Windows keeps no short name for it without them.");
+        EXPECT_EQ(box.Caption(), "Bad Command Line");
+        EXPECT_EQ(played.WaitForExit(), 0u);
+    }
 }
 
 TEST(Player, SaysWhatIsWrongWithItsCommandLineAndEnds) {

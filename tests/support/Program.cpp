@@ -27,14 +27,19 @@ DWORD ExitCodeOf(HANDLE process) {
 }  // namespace
 
 Program::Program(const std::string& file, const std::string& arguments)
-    : m_job(::CreateJobObjectA(nullptr, nullptr)), m_file(win::FolderOf(file).empty() ? ProductFolder() + file : file) {
-    std::string commandLine = '"' + m_file + '"' + (arguments.empty() ? "" : " " + arguments);
-    STARTUPINFOA startup{.cb = sizeof startup};
+    : Program(win::ToWide(win::FolderOf(file).empty() ? ProductFolder() + file : file), win::ToWide(arguments)) {}
+
+Program::Program(const std::wstring& file, const std::wstring& arguments)
+    : m_job(::CreateJobObjectA(nullptr, nullptr)), m_file(win::DisplayedText(file)) {
+    std::wstring commandLine = L"\"";
+    commandLine.append(file).append(L"\"");
+    if (!arguments.empty()) commandLine.append(L" ").append(arguments);
+    STARTUPINFOW startup{.cb = sizeof startup};
     PROCESS_INFORMATION started{};
     // Wine answers ERROR_INTERNAL_ERROR when the new process ended in Wine's own start-up, before the suspended process
     // was handed back, so nothing of the program ran. A busy machine does that now and then.
     constexpr int kStarts = 3;
-    for (int start = 1; !::CreateProcessA(m_file.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+    for (int start = 1; !::CreateProcessW(file.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
                                           nullptr, nullptr, &startup, &started);
          ++start) {
         const DWORD error = ::GetLastError();

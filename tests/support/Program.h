@@ -15,6 +15,8 @@ class Program : win::Pinned {
 public:
     // A bare file name is one of the product's programs.
     explicit Program(const std::string& file, const std::string& arguments = {});
+    // For a program or arguments that the code page cannot name.
+    Program(const std::wstring& file, const std::wstring& arguments);
     ~Program();
 
     bool IsRunning() const;
