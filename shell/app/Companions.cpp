@@ -18,7 +18,7 @@ HMODULE g_dragAndDrop = nullptr;
 }  // namespace
 
 void LoadPlayerCore() {
-    g_playerCore = win::LoadProgramLibrary("ztkv7ply.dll");
+    g_playerCore = win::LoadProgramLibrary(kPlayerCoreFile);
     g_timerProc = win::FindExport<decltype(VaroTimerProc)>(g_playerCore, "VaroTimerProc");
 }
 

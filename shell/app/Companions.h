@@ -1,9 +1,12 @@
-// The two libraries that the shell loads by name and can do without: the player core and drag and drop.
+// The two libraries that the shell loads by name: the player core, without which the program shows no window, and drag
+// and drop, which it can do without.
 #pragma once
 
 #include <windows.h>
 
 namespace shell {
+
+inline constexpr char kPlayerCoreFile[] = "ztkv7ply.dll";
 
 // It stays loaded until the process ends.
 void LoadPlayerCore();

@@ -1,8 +1,10 @@
 #include "shell/app/Startup.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "platform/windowtools/ContextHelp.h"
 #include "platform/windowtools/KFTree.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr char kMainClassName[] = "PLW-Glazewright";
 
 std::unique_ptr<CDTApp> g_application;
+bool g_playerCoreStarted = false;
 
 bool RegisterMainClass(CDTApp& app) {
     WNDCLASSA& windowClass = app.m_mainClass;
@@ -71,10 +74,13 @@ void PlaceMainWindow(HWND window) {
     SetWindowPos(window, nullptr, corner.x, corner.y, size.cx, size.cy, SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-std::string Unquoted(std::string_view commandLine) {
-    std::string_view text = win::Trim(commandLine);
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-    return std::string(text);
+std::wstring Unquoted(std::wstring_view commandLine) {
+    constexpr std::wstring_view kBlanks = L" \t\r\n";
+    const size_t start = commandLine.find_first_not_of(kBlanks);
+    std::wstring_view text = start == std::wstring_view::npos ? std::wstring_view() : commandLine.substr(start);
+    text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"') text = text.substr(1, text.size() - 2);
+    return std::wstring(text);
 }
 
 bool OpenFirstPage(std::string path) {
@@ -84,22 +90,25 @@ bool OpenFirstPage(std::string path) {
     return false;
 }
 
-// True when a page was opened.
-bool FollowCommandLine(const std::string& commandLine) {
+// True when a page was opened. The letters that the code page lacks show as question marks, so that only the words
+// themselves are taken for the reports.
+bool FollowCommandLine(const std::wstring& commandLine) {
     const CDTApp& app = App();
-    if (win::EqualsNoCase(commandLine, "-hids")) {
+    if (win::EqualsNoCase(win::DisplayedText(commandLine), "-hids")) {
         ReportHelpIds();
-    } else if (win::EqualsNoCase(commandLine, "-pids")) {
+    } else if (win::EqualsNoCase(win::DisplayedText(commandLine), "-pids")) {
         ReportPluginIds();
     } else if (!commandLine.empty()) {
-        return OpenFirstPage(commandLine);
+        if (const std::optional<std::string> page = win::NarrowName(commandLine)) return OpenFirstPage(*page);
+        ShowMessage(win::UnreachableNameText("the page", commandLine));
+        ShowMessage("A new page has been created.");
     } else if (app.m_settings.reloadLast && !app.m_pageFile.isNull()) {
         return OpenFirstPage(app.m_pageFile.str());
     }
     return false;
 }
 
-HWND InitShell(HWND parent, const std::string& commandLine) {
+HWND InitShell(HWND parent, const std::wstring& commandLine) {
     CDTApp& app = App();
     ReadPreferences();
     LoadPlayerCore();
@@ -119,7 +128,7 @@ HWND InitShell(HWND parent, const std::string& commandLine) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     app.RestorePalettes();
     app.m_showItemAllowed = false;
-    CallVaroInitNotify();
+    g_playerCoreStarted = CallVaroInitNotify();
     return window;
 }
 
@@ -135,13 +144,17 @@ void StopEngine(const CDTApp& app) {
 
 }  // namespace
 
-HWND StartShell(HINSTANCE instance, const char* commandLine) {
+HWND StartShell(HINSTANCE instance, std::wstring_view commandLine) {
     g_application = std::make_unique<CDTApp>(instance);
     RegisterTreeControl(instance);
     RegisterPhylumSelector(instance);
     HWND window = InitShell(/*parent=*/nullptr, Unquoted(commandLine));
     InitBehaviorDT();
     return window;
+}
+
+bool PlayerCoreStarted() {
+    return g_playerCoreStarted;
 }
 
 void ExitShell() {

@@ -48,6 +48,16 @@ DWORD ProcessOf(HWND window) {
 
 // Another Varo may show windows with the same captions and classes, so the program's own are looked for.
 VaroDriver::VaroDriver(const std::string& connection, const std::string& program) : m_program(program) {
+    FindManager();
+    ChooseConnection(connection);
+}
+
+VaroDriver::VaroDriver(const std::wstring& program) : m_program(program, {}) {
+    FindManager();
+    ChooseConnection("LOCAL");
+}
+
+void VaroDriver::FindManager() {
     const DWORD process = ::GetProcessId(m_program.Handle());
     Require(
         [&] {
@@ -58,7 +68,6 @@ VaroDriver::VaroDriver(const std::string& connection, const std::string& program
             return m_manager != nullptr;
         },
         kManagerCaption);
-    ChooseConnection(connection);
 }
 
 HWND VaroDriver::Tree() const {

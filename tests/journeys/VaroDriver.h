@@ -16,6 +16,8 @@ class VaroDriver {
 public:
     // Starts the program and accepts the connection in the chooser.
     explicit VaroDriver(const std::string& connection = "LOCAL", const std::string& program = "Varo.exe");
+    // A copy of Varo.exe in a folder that the code page may not hold.
+    explicit VaroDriver(const std::wstring& program);
 
     // The Application Manager, which also holds the controls of the scene pane, and its tree.
     HWND Manager() const { return m_manager; }
@@ -72,6 +74,7 @@ public:
     Texts SceneItems();
 
 private:
+    void FindManager();
     void EnterName(const char* dialogCaption, const std::string& name);
     void WaitForScene(const std::string& name) const;
 

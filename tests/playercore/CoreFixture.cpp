@@ -54,7 +54,7 @@ win::UniqueGlobal Dragged::Publish() {
 
 void CoreTest::SetUp() {
     InstallRecordingEditor();
-    ASSERT_TRUE(shell::StartShell(win::ThisModule(), ""));
+    ASSERT_TRUE(shell::StartShell(win::ThisModule(), L""));
     shell::App().m_settings.askForName = 0;
     m_connection = ConnectTo("Store");
     m_database = Doc().GetODB();

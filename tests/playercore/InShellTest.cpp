@@ -33,7 +33,7 @@ TEST_F(InShellTest, TheEditorLivesAsLongAsTheStageWhichASceneShows) {
     shell::ExitShell();
     EXPECT_EQ(LastCall(), "shutdown");
 
-    ASSERT_TRUE(shell::StartShell(win::ThisModule(), ""));
+    ASSERT_TRUE(shell::StartShell(win::ThisModule(), L""));
     EXPECT_EQ(Editor().calls, (test::Texts{"startup", "restore windows"}));
     EXPECT_FALSE(IsWindowVisible(Stage()));
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
@@ -16,6 +17,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 
 namespace shell {
 namespace {
@@ -87,6 +89,28 @@ TEST_F(MainWindow, OpensThePageOfTheCommandLineOrStaysUntitled) {
 
     const test::ExpectedDialog report("Save Plug-in ID's", IDCANCEL);
     Restart("-PIDS");
+}
+
+TEST_F(MainWindow, OpensThePageThatTheCommandLineNamesOrNone) {
+    // The code page would take "Lukasz.SDT" for the first, and "Two.SDT" in the folder above "x" for the second. Both
+    // exist, so that opening one of them would show.
+    const std::string saved = test::TempPath("Two.SDT");
+    ASSERT_TRUE(DTSaveScene(saved.c_str()));
+    ASSERT_TRUE(win::CopyWholeFile(saved, test::TempPath("Lukasz.SDT")));
+    ASSERT_TRUE(win::MakeFolders(test::TempPath("x")));
+    const std::wstring foreign = test::WideTempPath(test::kForeignName + std::wstring(L".SDT"));
+    ASSERT_TRUE(CopyFileW(win::ToWide(saved).c_str(), foreign.c_str(), FALSE));
+    Restart(L'"' + foreign + L'"');
+    EXPECT_EQ(std::optional<std::string>(DTGetSdtName()), win::NarrowName(foreign));
+    EXPECT_NE(Title(), "Lukasz - VARO Scene   (Editing)");
+
+    const test::ExpectedBox refused, untitled;
+    Restart(test::WideTempPath(L"x\\\uFF0E\uFF0E\uFF3CTwo.SDT"));
+    EXPECT_EQ(refused.Text(), "Varo cannot use the page " + test::TempPath("x\\???Two.SDT") +
+                                  ": its path has letters that the system's code page for non-Unicode programs lacks, "
+                                  "and Windows keeps no short name for it without them.");
+    EXPECT_EQ(untitled.Text(), "A new page has been created.");
+    EXPECT_STREQ(DTGetSdtName(), "Varo");
 }
 
 TEST_F(MainWindow, BoxesBeforeTheStageShowsAreInFrontWithNoHiddenOwner) {

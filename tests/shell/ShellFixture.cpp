@@ -19,9 +19,9 @@ std::string PlayerCorePath(const char* suffix = "") {
     return win::ProgramFolder() + "ZTKV7PLY.dll" + suffix;
 }
 
-bool StartWithoutPlayerCore(const std::string& commandLine) {
+bool StartWithoutPlayerCore(const std::wstring& commandLine) {
     const PlayerCoreHidden hidden;
-    return StartShell(win::ThisModule(), commandLine.c_str());
+    return StartShell(win::ThisModule(), commandLine);
 }
 
 void SendMouse(UINT message, POINT point, WPARAM keys) {
@@ -55,7 +55,7 @@ test::Texts NamesOf(const std::vector<KFObject*>& objects) {
 
 void ShellTest::SetUp() {
     SetCurrentDirectoryA(test::TempPath().c_str());
-    ASSERT_TRUE(StartWithoutPlayerCore(""));
+    ASSERT_TRUE(StartWithoutPlayerCore({}));
     App().m_settings.askForName = 0;
     ShowWindow(Stage(), SW_SHOW);
     ASSERT_TRUE(DTNewScene(PagePath().c_str()));
@@ -69,6 +69,11 @@ void ShellTest::TearDown() {
 void ShellTest::Restart(const std::string& commandLine, const std::function<void()>& whileStopped) {
     ExitShell();
     if (whileStopped) whileStopped();
+    ASSERT_TRUE(StartWithoutPlayerCore(win::ToWide(commandLine)));
+}
+
+void ShellTest::Restart(const std::wstring& commandLine) {
+    ExitShell();
     ASSERT_TRUE(StartWithoutPlayerCore(commandLine));
 }
 

@@ -48,6 +48,8 @@ protected:
     // As a start of the program does it: the stage stays hidden, and there is no page unless one is opened.
     // `whileStopped` runs between the exit and the start, when the settings file is the program's no longer.
     void Restart(const std::string& commandLine = {}, const std::function<void()>& whileStopped = {});
+    // For a command line that the code page cannot hold.
+    void Restart(const std::wstring& commandLine);
 
     static HWND Stage() { return App().m_hMainWnd; }
     static std::string Title();
