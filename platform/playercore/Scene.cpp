@@ -159,10 +159,12 @@ std::vector<core::NamedBinding> CScene::Bindings() const {
 std::vector<std::string> CScene::ContentFiles() const {
     std::vector<std::string> files;
     for (const std::string& name : ContentNamesInUse()) {
-        // A table from somebody else's database could name any file of this machine, and have it uploaded.
+        // A table from somebody else's database could name any file of this machine, and have it uploaded. A relative
+        // path would be looked for in whatever the current folder is.
         const bool trusted = !m_fetchedNames.contains(name) || core::WasChosenByAuthor(name);
+        const bool isFile = win::IsFullPath(name) && !win::NamesDevice(name) && win::IsFile(name);
         const std::string beside = win::FolderOf(m_pagePath) + win::SafeFileName(win::FileNameOf(name));
-        files.push_back(trusted && win::IsFile(name) ? name : beside);
+        files.push_back(trusted && isFile ? name : beside);
     }
     return files;
 }

@@ -103,6 +103,18 @@ TEST_F(StoreTest, ATableFromTheDatabaseGetsNoOutsideFileUploaded) {
     EXPECT_EQ(ContentNames(), test::Texts{"~bindings"});
 }
 
+TEST_F(StoreTest, AFileThatATableNamesByARelativePathIsNeverUploadedFromTheCurrentFolder) {
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    const win::ScopeExit restore([&] { SetCurrentDirectoryA(before); });
+    WriteBitmap("current\\up.bmp", kRed);
+    ASSERT_TRUE(win::MakeFolders(test::TempPath("current\\sub")));
+    SetCurrentDirectoryA(test::TempPath("current\\sub").c_str());
+    DropWidget("Picture")->SetContentFile(prop::kContentId, "..\\up.bmp");
+    Save();
+    EXPECT_EQ(ContentNames(), test::Texts{"~bindings"});
+}
+
 TEST_F(StoreTest, NamesFromTheDatabaseReachOnlyHarmlessFilesInTheCache) {
     Close();
     EmptyCache();
