@@ -4,8 +4,11 @@
 
 #include "platform/win/Files.h"
 #include "tests/engine/TestStage.h"
+#include "tests/pictures/CraftedPictures.h"
+#include "tests/support/PeakMemory.h"
 
 using namespace plugin;
+using namespace std::string_literals;
 using namespace test;
 
 namespace {
@@ -130,6 +133,19 @@ TEST_F(ObjectPlugins, PictureIsDecodedOnceForAllObjectsAndPaints) {
     stage.Find("Twin")->SetInteger(prop::kContentId, stage.Find("Picture")->GetInteger(prop::kContentId));
     EXPECT_EQ(Drawn(kInside), kRed);
     EXPECT_EQ(Drawn({350, 150}), kRed);
+}
+
+// A bitmap of a few bytes whose runs end at once is a large black picture.
+TEST_F(ObjectPlugins, PictureHoldsLittleMoreThanItsPixelsWhileItIsDecodedAndKept) {
+    constexpr int kSide = 4096;
+    const std::string runs = test::BitmapFile(
+        test::InfoHeader(kSide, kSide, 8, BI_RLE8, 2, 2) + test::Dwords({0x000000, 0xFFFFFF}), "\0\1"s);
+    stage.Add(kPicture, "Picture", kBox).SetContentFile(prop::kContentId, WriteTempFile("Runs.bmp", runs));
+    const size_t growth = test::PeakGrowth([&] { stage.Page().Draw(); });
+    EXPECT_EQ(stage.Pixel(kInside), RGB(0, 0, 0));
+    // The decoded picture, and the bitmap of the screen's kind that the page keeps of it.
+    const size_t pixels = size_t{kSide} * kSide;
+    EXPECT_LT(growth, 3 * pixels + 4 * pixels + (16 << 20)) << growth / (1 << 20) << " MB";
 }
 
 TEST_F(ObjectPlugins, BackgroundStretchesOrCentresItsPictureAndLendsItsTable) {

@@ -5,6 +5,8 @@
 
 #include <mmsystem.h>
 
+#include <algorithm>
+
 #include "platform/pictures/AnyPicDecoder.h"
 #include "platform/pluginmanager/Answering.h"
 #include "platform/pluginmanager/ContentProtocol.h"
@@ -22,12 +24,37 @@ bool NameContent(const plugin::ContentNameRequest& request, plugin::ContentNameA
     return true;
 }
 
-bool DecodePictureFile(const plugin::FileRequest& request, plugin::PictureAnswer& answer) {
-    const std::optional<win::Bytes> bytes = win::ReadWholeFile(request.path);
-    CWinBmp decoded;
-    if (!bytes || !CAnyPicDecoder::MakeBmp(bytes->data(), bytes->size(), &decoded)) return false;
+// The pixels go over a band of rows at a time, since the system converts what it is given at once into a copy of the
+// screen's kind.
+HBITMAP ScreenBitmapOf(const CWinBmp& decoded) {
+    constexpr size_t kBandSize = 1 << 20;
     const BITMAPINFO* info = decoded.GetBMI();
-    answer.bitmap = CreateDIBitmap(win::ClientDC(), &info->bmiHeader, CBM_INIT, info->bmiColors, info, DIB_RGB_COLORS);
+    const int width = decoded.GetWidth();
+    const int height = decoded.GetHeight();
+    const win::ClientDC screen;
+    win::UniqueBitmap bitmap(CreateCompatibleBitmap(screen, width, height));
+    if (!bitmap) return nullptr;
+    const auto* bits = reinterpret_cast<const BYTE*>(&info->bmiHeader + 1);
+    const size_t stride = (decoded.GetMemUsed() - sizeof info->bmiHeader) / height;
+    const int bandRows = static_cast<int>(std::clamp<size_t>(kBandSize / stride, 1, height));
+    // The rows of a bottom-up bitmap are counted from the bottom, as its bits are.
+    for (int first = 0; first < height; first += bandRows) {
+        const UINT rows = static_cast<UINT>(std::min(bandRows, height - first));
+        if (SetDIBits(screen, bitmap.Get(), static_cast<UINT>(first), rows, bits + stride * first, info,
+                      DIB_RGB_COLORS) != static_cast<int>(rows))
+            return nullptr;
+    }
+    return bitmap.Release();
+}
+
+bool DecodePictureFile(const plugin::FileRequest& request, plugin::PictureAnswer& answer) {
+    CWinBmp decoded;
+    {
+        // The file's bytes go before the screen's bitmap is made.
+        const std::optional<win::Bytes> bytes = win::ReadWholeFile(request.path);
+        if (!bytes || !CAnyPicDecoder::MakeBmp(bytes->data(), bytes->size(), &decoded)) return false;
+    }
+    answer.bitmap = ScreenBitmapOf(decoded);
     return answer.bitmap != nullptr;
 }
 
