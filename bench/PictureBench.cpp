@@ -4,6 +4,7 @@
 
 #include "bench/Figure.h"
 #include "platform/pictures/AnyPicDecoder.h"
+#include "tests/engine/TestStage.h"
 #include "tests/pictures/CraftedPictures.h"
 #include "tests/pictures/LargePictures.h"
 #include "tests/support/PeakMemory.h"
@@ -51,9 +52,23 @@ std::string OrdinaryBitmap() {
 }
 
 // The time against the floor's, then the memory against the result's size.
-void ReportBoth(const std::string& figure, const Cost& cost, const Cost& floor, double timeLimit) {
+// The page decodes the picture at its first paint, and keeps it as a bitmap of the screen's kind.
+Cost PageCostOf(const std::string& name, const std::string& file) {
+    const std::string path = test::WriteTempFile(name, file);
+    test::Stage stage;
+    stage.AddBackground();
+    stage.Add(plugin::kPicture, "Picture", {0, 0, 320, 240}).SetContentFile(prop::kContentId, path);
+    double megabytes = 0;
+    const double milliseconds =
+        bench::Milliseconds([&] { megabytes = test::PeakGrowth([&] { stage.Page().Draw(); }) / kMegabyte; });
+    return {milliseconds, megabytes};
+}
+
+// The time against the floor's, then the memory against the picture's size.
+void ReportBoth(const std::string& figure, const Cost& cost, const Cost& floor, double timeLimit,
+                double memoryLimit = 1.5) {
     bench::Report(figure, cost.milliseconds, floor.milliseconds, timeLimit);
-    bench::Report("  the same: peak memory, against the picture", cost.megabytes, ResultMegabytes(), 1.5, "MB");
+    bench::Report("  the same: peak memory, against the picture", cost.megabytes, ResultMegabytes(), memoryLimit, "MB");
 }
 
 TEST(Pictures, ProgressiveJpegScansCostAboutAnOrdinaryProgression) {
@@ -93,6 +108,9 @@ TEST(Pictures, SmallFilesOfLargePicturesCostAboutTheirResult) {
         test::InfoHeader(kSide, kSide, 8, BI_RLE8, 2, 2) + test::Dwords({0x000000, 0xFFFFFF}), "\0\1"s);
     ReportBoth("Decode an RLE8 bitmap that ends at once (" + std::to_string(runs.size()) + " B), against 8 bits",
                CostOf(runs), ordinary, 1.5);
+    // The page holds the decoded picture and the screen's copy of it, of four bytes a pixel, together for a while.
+    ReportBoth("Show it on a page, against the bitmap of 8 bits", PageCostOf("runs.bmp", runs),
+               PageCostOf("ordinary.bmp", OrdinaryBitmap()), 1.5, 2.5);
 
     const std::string baseline = test::jpeg::Baseline(kSide, kSide);
     ReportBoth("Decode a baseline JPEG (" + Kilobytes(baseline) + "), against a bitmap of 8 bits", CostOf(baseline),
