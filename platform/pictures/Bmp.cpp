@@ -143,15 +143,18 @@ bool ReadLayout(Data file, Layout& layout) {
     layout.topDown = height < 0;
     layout.height = std::abs(height);
 
+    // A header size near 4 GB would wrap a 32-bit sum.
+    const uint64_t tableStart = uint64_t{sizeof fileHeader} + tableAt;
     if (layout.bitCount <= kMostTableBits) {
         const size_t fullTable = size_t{1} << layout.bitCount;
-        if (!ReadColours(info, tableAt, usedColours != 0 ? std::min<size_t>(usedColours, fullTable) : fullTable,
-                         colourSize, layout))
-            return false;
+        size_t count = usedColours != 0 ? std::min<size_t>(usedColours, fullTable) : fullTable;
+        // Some files have a shorter table, and their pixels start where it ends; the colours it leaves out are black.
+        if (fileHeader.bfOffBits > tableStart)
+            count = static_cast<size_t>(std::min<uint64_t>(count, (fileHeader.bfOffBits - tableStart) / colourSize));
+        if (!ReadColours(info, tableAt, count, colourSize, layout)) return false;
     }
-    // The pixels start where the file header says, but never before the end of the colour table. A header size near
-    // 4 GB would wrap a 32-bit sum.
-    const uint64_t headEnd = uint64_t{sizeof fileHeader} + tableAt + uint64_t{layout.colours.size()} * colourSize;
+    // The pixels start where the file header says, but never before the end of the colour table.
+    const uint64_t headEnd = tableStart + uint64_t{layout.colours.size()} * colourSize;
     const uint64_t pixelsAt = std::max<uint64_t>(fileHeader.bfOffBits, headEnd);
     if (pixelsAt > file.size()) return false;
     layout.pixels = file.subspan(static_cast<size_t>(pixelsAt));

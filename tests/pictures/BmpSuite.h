@@ -52,8 +52,8 @@ inline BYTE OverWhite(BYTE component, BYTE alpha) {
     return static_cast<BYTE>((component * alpha + 255 * (255 - alpha) + 127) / 255);
 }
 
-// Read by the system's PNG codec.
-inline Picture Reference(const std::string& name) {
+// Read by the system's codec for its kind; empty when that refuses the file.
+inline Picture ReadBySystem(const std::string& path) {
     Picture picture;
     const bool initialised = SUCCEEDED(::CoInitialize(nullptr));
     {
@@ -66,9 +66,8 @@ inline Picture Reference(const std::string& name) {
         const bool read =
             SUCCEEDED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                                          factory.PutVoid())) &&
-            SUCCEEDED(factory->CreateDecoderFromFilename(win::ToWide(PathOf("reference/" + name)).c_str(), nullptr,
-                                                         GENERIC_READ, WICDecodeMetadataCacheOnDemand,
-                                                         decoder.Put())) &&
+            SUCCEEDED(factory->CreateDecoderFromFilename(win::ToWide(path).c_str(), nullptr, GENERIC_READ,
+                                                         WICDecodeMetadataCacheOnDemand, decoder.Put())) &&
             SUCCEEDED(decoder->GetFrame(0, frame.Put())) &&
             SUCCEEDED(::WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.Get(), converted.Put())) &&
             SUCCEEDED(converted->GetSize(&width, &height)) && (bgra.resize(size_t{4} * width * height), true) &&
@@ -85,6 +84,10 @@ inline Picture Reference(const std::string& name) {
     }
     if (initialised) ::CoUninitialize();
     return picture;
+}
+
+inline Picture Reference(const std::string& name) {
+    return ReadBySystem(PathOf("reference/" + name));
 }
 
 // The largest difference of one component between the two; INT_MAX when their sizes differ.

@@ -25,4 +25,12 @@ TEST(BmpSuite, GoodFilesLookLikeTheirReferencesAndQuestionableOnesAreReadSoOrRef
     test::bmpsuite::ExpectSuiteRead(Decoded, /*questionableMatch=*/true);
 }
 
+TEST(BmpSuite, EveryFileThatTheSystemCodecReadsIsRead) {
+    for (const test::bmpsuite::File& file : test::bmpsuite::Files()) {
+        const std::string path = test::bmpsuite::PathOf(file.name);
+        if (test::bmpsuite::ReadBySystem(path).pixels.empty()) continue;
+        EXPECT_FALSE(Decoded(test::FileContent(path)).pixels.empty()) << file.name;
+    }
+}
+
 }  // namespace
