@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/win/Bytes.h"
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
@@ -47,12 +48,15 @@ std::string StubGetCacheDirectory(HINSTANCE instance) {
     const std::string valueName = RequiredString(instance, IDS_STUB_CACHE_VALUE, "LoadString-a");
     const win::UniqueKey key = StubOpenGeneralKey(instance);
     if (!key) return {};
-    std::optional<std::string> folder = win::ReadText(key.Get(), valueName.c_str());
-    if (folder && ::SetCurrentDirectoryA(folder->c_str())) return *folder;
+    const std::string stored = win::UsableCacheFolder(win::ReadText(key.Get(), valueName.c_str()).value_or(""));
+    if (!stored.empty() && ::SetCurrentDirectoryA(stored.c_str())) return stored;
+    // Varo's own folder in the temporary one, which the player core makes too.
     const std::string temporary = win::TemporaryFolder();
     if (temporary.empty()) StubFail("GetTempPath", win::TemporaryFolderProblem());
-    win::WriteText(key.Get(), valueName.c_str(), temporary);
-    return temporary;
+    const std::string cache = temporary + win::kVaroFolder;
+    if (!win::MakeFolders(cache)) StubFail("CreateDirectory", IDS_STUB_CANNOT_CREATE_FILE);
+    win::WriteText(key.Get(), valueName.c_str(), cache);
+    return cache;
 }
 
 void StubWriteFile(const std::string& path, win::ByteView data) {

@@ -18,9 +18,7 @@ std::string FindOrMakeCache() {
     const std::string stored = win::ReadText(key.Get(), kVaroCacheValue).value_or("");
     // The shell changes its current folder with every page, so the path must not depend on it. A folder in the device
     // space (\\?\C:\...) would hold pages whose tables no page may name.
-    const std::string full = stored.empty() ? stored : win::JoinPath(win::FullPath(stored), "");
-    if (!full.empty() && !win::NamesDevice(full) && full.size() <= win::kLongestCacheFolder && win::IsFolder(full))
-        return full;
+    if (const std::string full = win::UsableCacheFolder(stored); !full.empty()) return full;
 
     const std::string temporary = win::TemporaryFolder();
     if (temporary.empty()) return {};

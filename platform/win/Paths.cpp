@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "platform/win/Files.h"
 #include "platform/win/Text.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -96,6 +97,20 @@ std::wstring WideFullPath(const std::wstring& path) {
     std::wstring full(kLongestPath, L'\0');
     const DWORD length = ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     return length < full.size() ? full.substr(0, length) : std::wstring();
+}
+
+std::wstring LongForm(const std::wstring& path) {
+    std::wstring longForm(kLongestPath, L'\0');
+    const DWORD length = ::GetLongPathNameW(path.c_str(), longForm.data(), static_cast<DWORD>(longForm.size()));
+    return length > 0 && length < longForm.size() ? longForm.substr(0, length) : path;
+}
+
+// Both end in a backslash. A short name and a long one name the same folder, in any case.
+bool IsSameFolder(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    const std::wstring longA = LongForm(ToWide(a)), longB = LongForm(ToWide(b));
+    return ::CompareStringOrdinal(longA.data(), static_cast<int>(longA.size()), longB.data(),
+                                  static_cast<int>(longB.size()), TRUE) == CSTR_EQUAL;
 }
 
 // Why the folder is no place for Varo's files, or null. A relative path would depend on the current folder, which
@@ -315,6 +330,13 @@ std::string UserDataFolder() {
 
 std::string TemporaryFolderProblem() {
     return ProblemOf(kTemporary, WideTemporaryFolder());
+}
+
+std::string UsableCacheFolder(const std::string& stored) {
+    if (stored.empty()) return {};
+    const std::string full = JoinPath(FullPath(stored), "");
+    if (NamesDevice(full) || full.size() > kLongestCacheFolder || !IsFolder(full)) return {};
+    return IsSameFolder(full, TemporaryFolder()) ? std::string() : full;
 }
 
 std::string UserDataFolderProblem() {

@@ -97,6 +97,11 @@ std::string UserDataFolder();
 std::string TemporaryFolderProblem();
 std::string UserDataFolderProblem();
 
+// A cache folder that a run stored, in full and with a final backslash, where it can serve still: a folder named by a
+// full path that is no device, with room for the cache's pages, and not the temporary folder itself, where other
+// programs' files lie that cleaning the cache would delete by their names. Empty where it cannot.
+std::string UsableCacheFolder(const std::string& stored);
+
 // Loads a library from the program's folder and from nowhere else; null when it is not there, or when the program's
 // folder cannot be reached. The Problem says which, for a start that cannot go on without the library.
 HMODULE LoadProgramLibrary(std::string_view fileName);

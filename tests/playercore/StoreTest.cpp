@@ -380,13 +380,14 @@ TEST_F(StoreTest, AnUnusableCacheSettingIsReplaced) {
     win::WriteText(key.Get(), kVaroCacheValue, folder);
     EXPECT_EQ(Doc().GetVaroCache(), test::TempPath());
 
-    // Stored by a run whose temporary folder was given in the device space, or left no room for the pages.
+    // Stored by a run whose temporary folder was given in the device space, or left no room for the pages, or the
+    // temporary folder itself, where cleaning the cache would delete other programs' files.
     const std::string cache = test::TempPath("cache\\");
     ASSERT_TRUE(win::MakeFolders(cache));
     const std::wstring tooLong = test::FolderOfLength(win::kLongestCacheFolder + 1);
     ASSERT_TRUE(test::MakeWideFolders(tooLong));
-    for (const std::string& stored :
-         {test::TempPath("missing"), "\\\\?\\" + cache, "\\\\.\\" + cache, win::FromWide(tooLong)}) {
+    for (const std::string& stored : {test::TempPath("missing"), "\\\\?\\" + cache, "\\\\.\\" + cache,
+                                      win::FromWide(tooLong), win::TemporaryFolder()}) {
         win::WriteText(key.Get(), kVaroCacheValue, stored);
         EXPECT_EQ(Doc().GetVaroCache(), win::TemporaryFolder() + "Varo\\") << stored;
         EXPECT_EQ(win::ReadText(key.Get(), kVaroCacheValue), win::TemporaryFolder() + "Varo\\");

@@ -3,6 +3,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
+#include "platform/win/Text.h"
 #include "stub/ResourceIds.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Program.h"
@@ -52,9 +53,31 @@ TEST(Stub, WritesItsConnectionIntoTheCacheAndStartsThePlayer) {
 TEST(Stub, ReplacesAnUnusableCacheAndCutsALongArgument) {
     SetCache("C:\\Nowhere");
     const std::string command = PlayerCommandOf(MakeExecutable("App.exe", "\1\0a"s, std::string(2000, 'x')));
-    EXPECT_TRUE(command.starts_with("varoplay " + win::TemporaryFolder() + "App.ctn|xxx")) << command;
+    const std::string cache = win::TemporaryFolder() + "Varo\\";
+    EXPECT_TRUE(command.starts_with("varoplay " + cache + "App.ctn|xxx")) << command;
     EXPECT_EQ(command.size(), 999u);
-    EXPECT_EQ(win::ReadText(win::OpenProductKey("General").Get(), "VaroCache"), win::TemporaryFolder());
+    EXPECT_EQ(win::ReadText(win::OpenProductKey("General").Get(), "VaroCache"), cache);
+}
+
+TEST(Stub, KeepsItsCacheOutOfTheTemporaryFolderItselfWhereOtherProgramsFilesLie) {
+    // The temporary folder, as an earlier run stored it, without its final backslash, and by its short name.
+    const std::wstring foreign = test::WideTempPath(test::kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(foreign));
+    const std::string executable = MakeExecutable("Setup.exe");
+    for (const std::wstring& temporary : {test::WideTempPath(L"plain"), foreign}) {
+        ASSERT_TRUE(test::MakeWideFolders(temporary));
+        const test::ScopedTemporaryFolder redirected(temporary);
+        const std::string folder = win::TemporaryFolder();
+        for (const std::string& stored : {folder, win::ToLower(folder.substr(0, folder.size() - 1))}) {
+            ::DeleteFileA(test::TempPath("started.txt").c_str());
+            SetCache(stored);
+            const std::string cache = win::TemporaryFolder() + "Varo\\";
+            EXPECT_EQ(PlayerCommandOf(executable), "varoplay " + cache + "Setup.ctn|7:42") << stored;
+            EXPECT_EQ(win::ReadText(win::OpenProductKey("General").Get(), "VaroCache"), cache);
+            EXPECT_TRUE(test::WideFileExists(temporary + L"\\Varo\\Setup.ctn"));
+            EXPECT_FALSE(test::WideFileExists(temporary + L"\\Setup.ctn"));
+        }
+    }
 }
 
 TEST(Stub, SaysWhatIsWrongAndExitsWithZero) {
