@@ -284,6 +284,10 @@ std::string UnreachableNameText(const char* what, std::wstring_view wide) {
     return Format("Varo cannot use %s %s: %s.", what, DisplayedText(wide).c_str(), kLettersTheCodePageLacks);
 }
 
+std::string DeviceNameText(const char* what, std::wstring_view wide) {
+    return Format("Varo cannot use %s %s: it names a device, not a file.", what, DisplayedText(wide).c_str());
+}
+
 std::string DisplayedText(std::wstring_view wide) {
     std::string shown(wide.size() * 2 + 1, '\0');
     const DWORD flags = ::GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;

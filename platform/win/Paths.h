@@ -58,6 +58,10 @@ std::optional<std::string> NarrowTargetName(std::wstring_view wide);
 // "the file", "the folder" and the like. Letters that the code page lacks show as question marks.
 std::string UnreachableNameText(const char* what, std::wstring_view wide);
 
+// For a box that refuses a name that the narrow calls would take for a device: "Varo cannot use the file C:\NUL.bmp: it
+// names a device, not a file."
+std::string DeviceNameText(const char* what, std::wstring_view wide);
+
 // The text as the user recognises it in a box, with a question mark for each letter that the code page lacks.
 std::string DisplayedText(std::wstring_view wide);
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "shell/app/DTApp.h"
 #include "shell/app/Messages.h"
@@ -69,31 +71,41 @@ void CenterWindowOnParent(HWND parent, HWND window) {
 
 bool CommonFileDialog(HINSTANCE instance, HWND owner, char* buffer, int bufferSize, const char* filterDescription,
                       const char* extension, const char* title, bool save, const char* initialFolder) {
-    char path[kDialogPathSize] = {};
-    char fileTitle[kFileTitleSize] = {};
-    std::memcpy(path, buffer, strnlen(buffer, std::min(bufferSize, kDialogPathSize - 1)));
-    const std::string filter = SingleFilter(filterDescription, extension);
+    // The system names the chosen file wide; the narrow dialog would best-fit the name into another file's.
+    std::wstring path = win::ToWide({buffer, strnlen(buffer, std::min(bufferSize, kDialogPathSize - 1))});
+    path.resize(kDialogPathSize);
+    std::wstring fileTitle(kFileTitleSize, L'\0');
+    const std::wstring filter = win::ToWide(SingleFilter(filterDescription, extension));
+    const std::wstring wideExtension = win::ToWide(extension);
+    const std::wstring wideTitle = title ? win::ToWide(title) : std::wstring();
+    const std::wstring wideFolder = initialFolder ? win::ToWide(initialFolder) : std::wstring();
 
-    OPENFILENAMEA dialog{};
+    OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.hInstance = instance;
     dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
-    dialog.lpstrFile = path;
+    dialog.lpstrFile = path.data();
     dialog.nMaxFile = kDialogPathSize;
-    dialog.lpstrFileTitle = fileTitle;
+    dialog.lpstrFileTitle = fileTitle.data();
     dialog.nMaxFileTitle = kFileTitleSize;
-    dialog.lpstrInitialDir = initialFolder;
-    dialog.lpstrTitle = title;
-    dialog.lpstrDefExt = extension;
+    dialog.lpstrInitialDir = initialFolder ? wideFolder.c_str() : nullptr;
+    dialog.lpstrTitle = title ? wideTitle.c_str() : nullptr;
+    dialog.lpstrDefExt = wideExtension.c_str();
     dialog.Flags = OFN_HIDEREADONLY;
 
     const ModelessWindowsDisabled disabled;
-    if (!(save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog))) return false;
-    const size_t length = strnlen(path, kDialogPathSize);
-    if (length >= static_cast<size_t>(std::min(bufferSize, kDialogPathSize))) return false;
-    std::memcpy(buffer, path, length + 1);
+    if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return false;
+    const std::wstring chosen = path.c_str();
+    const std::optional<std::string> narrow = save ? win::NarrowTargetName(chosen) : win::NarrowName(chosen);
+    if (!narrow || win::NamesDevice(*narrow)) {
+        ShowMessage(narrow ? win::DeviceNameText("the file", chosen) : win::UnreachableNameText("the file", chosen),
+                    MB_OK | MB_ICONWARNING, owner);
+        return false;
+    }
+    if (narrow->size() >= static_cast<size_t>(std::min(bufferSize, kDialogPathSize))) return false;
+    std::memcpy(buffer, narrow->c_str(), narrow->size() + 1);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/classlib/controls/ComboBox.h"
 #include "platform/classlib/dialogs/FileDialog.h"
+#include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
@@ -11,6 +12,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/Input.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/UserFolders.h"
 #include "tests/support/Wait.h"
 
 namespace {
@@ -149,6 +151,56 @@ TEST(FileDialog, ListsAMultipleSelection) {
     const test::ExpectedDialog choice("Open", test::ChooseFile(R"("a.bmp" "b c.bmp")"));
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetPathNames(), files);
+}
+
+std::string ContentOf(const CString& path) {
+    const std::optional<win::Bytes> bytes = win::ReadWholeFile(path.Str());
+    return bytes ? std::string(bytes->begin(), bytes->end()) : "unread " + path.Str();
+}
+
+TEST(FileDialog, GivesThePathThatReachesTheChosenFileWhateverItsName) {
+    // The code page would read "Lukasz.bmp" for the first, and the device "NUL.bmp" for the second.
+    ASSERT_TRUE(test::WriteWideFile(test::WideTempPath(L"Lukasz.bmp"), "other"));
+    for (const std::wstring& name : {test::kForeignName + std::wstring(L".bmp"),
+                                     std::wstring(L"\uFF2E\uFF35\uFF2C.bmp"), std::wstring(L"plain.bmp")}) {
+        ASSERT_TRUE(test::WriteWideFile(test::WideTempPath(name), "chosen"));
+        CFileDialog dialog(/*open=*/TRUE, "bmp", nullptr, OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR);
+        const test::ExpectedDialog choice("Open", test::ChooseFile(test::WideTempPath(name)));
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(ContentOf(dialog.GetPathName()), "chosen") << dialog.GetPathName().Str();
+        EXPECT_EQ(dialog.GetPathNames(), std::vector{dialog.GetPathName()});
+    }
+}
+
+TEST(FileDialog, SavesInTheChosenFolderUnderAnExactNameOrRefusesTheNameShowingIt) {
+    const std::wstring folder = test::WideTempPath(test::kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(folder));
+    ASSERT_TRUE(test::MakeWideFolders(test::WideTempPath(L"Lukasz")));
+    {
+        CFileDialog dialog(/*open=*/FALSE, "act", nullptr, OFN_NOCHANGEDIR);
+        const test::ExpectedDialog choice("Save", test::ChooseFile(folder + L"\\sky.act"));
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        ASSERT_TRUE(win::WriteWholeFile(dialog.GetPathName().Str(), "saved")) << dialog.GetPathName().Str();
+        EXPECT_TRUE(test::WideFileExists(folder + L"\\sky.act")) << dialog.GetPathName().Str();
+        EXPECT_TRUE(dialog.GetPathName().Str().ends_with("\\sky.act")) << dialog.GetPathName().Str();
+        EXPECT_EQ(dialog.GetPathName().Left(dialog.m_ofn.nFileOffset), win::FolderOf(dialog.GetPathName().Str()));
+    }
+    const struct {
+        std::wstring name;
+        std::string shown;
+        const char* reason;
+    } cases[] = {
+        {test::kForeignName + std::wstring(L".act"), test::TempPath("?ukasz.act"), "code page"},
+        {L"\uFF23\uFF2F\uFF2D\uFF11.act", test::TempPath("????.act"), "code page"},
+    };
+    for (const auto& c : cases) {
+        CFileDialog dialog(/*open=*/FALSE, "act", nullptr, OFN_NOCHANGEDIR);
+        const test::ExpectedDialog choice("Save", test::ChooseFile(test::WideTempPath(c.name)));
+        const test::ExpectedBox box;
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_TRUE(box.Text().starts_with("Varo cannot use the file " + c.shown + ": ")) << box.Text();
+        EXPECT_NE(box.Text().find(c.reason), std::string::npos) << box.Text();
+    }
 }
 
 class FolderDialog : public CFileDialog {

@@ -181,6 +181,30 @@ TEST_F(MainWindow, AChosenPathThatDoesNotFitIsNotChosen) {
     EXPECT_STREQ(buffer, "a");
 }
 
+TEST_F(MainWindow, AChosenPageIsTheOneThatWasChosenOrIsRefusedNamingIt) {
+    const std::wstring folder = test::WideTempPath(test::kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(folder));
+    // The code page would put this folder in place of the other.
+    ASSERT_TRUE(test::MakeWideFolders(test::WideTempPath(L"Lukasz")));
+    const auto choose = [](const std::wstring& path, bool save, char(&buffer)[MAX_PATH]) {
+        buffer[0] = '\0';
+        const test::ExpectedDialog dialog("Pick", test::ChooseFile(path));
+        return CommonFileDialog(App().m_hInstance, Stage(), buffer, sizeof buffer, "Pages", "SDT", "Pick", save,
+                                nullptr);
+    };
+    char buffer[MAX_PATH];
+    ASSERT_TRUE(choose(folder + L"\\New.SDT", /*save=*/true, buffer));
+    ASSERT_TRUE(win::WriteWholeFile(buffer, "page")) << buffer;
+    EXPECT_TRUE(test::WideFileExists(folder + L"\\New.SDT")) << buffer;
+    ASSERT_TRUE(choose(folder + L"\\New.SDT", /*save=*/false, buffer));
+    EXPECT_EQ(test::FileContent(buffer), "page") << buffer;
+
+    // A file that is not there has no short name.
+    const test::ExpectedBox box;
+    EXPECT_FALSE(choose(test::WideTempPath(test::kForeignName + std::wstring(L".SDT")), /*save=*/true, buffer));
+    EXPECT_TRUE(box.Text().starts_with("Varo cannot use the file " + test::TempPath("?ukasz.SDT: "))) << box.Text();
+}
+
 TEST_F(MainWindow, TheCaptionButtonTogglesThePalettesAndCallsItsHook) {
     static int calls;
     calls = 0;

@@ -193,6 +193,14 @@ std::function<void(HWND)> ChooseFile(std::string path) {
     };
 }
 
+std::function<void(HWND)> ChooseFile(std::wstring path) {
+    return [path](HWND dialog) {
+        const HWND field = ::GetDlgItem(dialog, ::IsWindowVisible(::GetDlgItem(dialog, cmb13)) ? cmb13 : edt1);
+        ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+        PostCommand(dialog, IDOK);
+    };
+}
+
 ToleratedBoxes::ToleratedBoxes() {
     tolerated = 0;
     tolerating = true;

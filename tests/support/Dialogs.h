@@ -57,8 +57,10 @@ private:
 // Windows gives it a button on the taskbar.
 void ExpectFindableAlone(HWND box);
 
-// Work for the system's Open and Save dialogs: enters the path and confirms.
+// Work for the system's Open and Save dialogs: enters the path and confirms. A wide path is typed as the user would
+// type it, whatever the code page holds.
 std::function<void(HWND)> ChooseFile(std::string path);
+std::function<void(HWND)> ChooseFile(std::wstring path);
 
 // While one lives, unexpected boxes are dismissed and counted, and fail nothing.
 class ToleratedBoxes : win::Pinned {

@@ -89,8 +89,7 @@ std::vector<DroppedFile> DroppedFiles(HDROP drop) {
         if (!path) {
             file.refusal = win::UnreachableNameText("the file", name);
         } else if (win::NamesDevice(*path)) {
-            file.refusal = win::Format("Varo cannot use the file %s: it names a device, not a file.",
-                                       win::DisplayedText(name).c_str());
+            file.refusal = win::DeviceNameText("the file", name);
         } else {
             file.path = *path;
         }

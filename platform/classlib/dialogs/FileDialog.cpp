@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
+#include <optional>
 
+#include "platform/classlib/app/MessageBox.h"
 #include "platform/classlib/core/Exception.h"
 #include "platform/classlib/dialogs/DialogKeys.h"
 #include "platform/win/Handles.h"
@@ -16,6 +19,57 @@ constexpr size_t kFileBufferSize = 32 * 1024;
 
 // The dialog whose window is about to appear. The structure's custom data belongs to the caller.
 thread_local CFileDialog* openingDialog = nullptr;
+
+std::wstring WideOrEmpty(const char* text) {
+    return text ? win::ToWide(text) : std::wstring();
+}
+
+const wchar_t* OrNull(const std::wstring& text, const char* narrow) {
+    return narrow ? text.c_str() : nullptr;
+}
+
+// The wide form of an OPENFILENAME: the system names what the user chose wide, and the narrow form would best-fit it.
+struct WideRequest : win::Pinned {
+    WideRequest(const OPENFILENAME& narrow, const std::string& narrowFilter)
+        : filter(win::ToWide(narrowFilter)),
+          file(win::ToWide(narrow.lpstrFile)),
+          folder(WideOrEmpty(narrow.lpstrInitialDir)),
+          title(WideOrEmpty(narrow.lpstrTitle)),
+          extension(WideOrEmpty(narrow.lpstrDefExt)),
+          templateName(IS_INTRESOURCE(narrow.lpTemplateName) ? std::wstring() : WideOrEmpty(narrow.lpTemplateName)) {
+        file.resize(std::max<size_t>(narrow.nMaxFile, file.size() + 1));
+        dialog.lStructSize = sizeof dialog;
+        dialog.hwndOwner = narrow.hwndOwner;
+        dialog.hInstance = narrow.hInstance;
+        dialog.lpstrFilter = filter.empty() ? nullptr : filter.c_str();
+        dialog.nFilterIndex = narrow.nFilterIndex;
+        dialog.lpstrFile = file.data();
+        dialog.nMaxFile = static_cast<DWORD>(file.size());
+        dialog.lpstrInitialDir = OrNull(folder, narrow.lpstrInitialDir);
+        dialog.lpstrTitle = OrNull(title, narrow.lpstrTitle);
+        dialog.Flags = narrow.Flags;
+        dialog.lpstrDefExt = OrNull(extension, narrow.lpstrDefExt);
+        dialog.lCustData = narrow.lCustData;
+        dialog.lpfnHook = narrow.lpfnHook;
+        dialog.lpTemplateName = IS_INTRESOURCE(narrow.lpTemplateName)
+                                    ? reinterpret_cast<const wchar_t*>(narrow.lpTemplateName)
+                                    : OrNull(templateName, narrow.lpTemplateName);
+    }
+
+    // Several files come as the folder and then the names, each with its terminator.
+    std::vector<std::wstring> Chosen() const {
+        const std::wstring_view first = file.c_str();
+        if (!(dialog.Flags & OFN_ALLOWMULTISELECT) || first.size() >= dialog.nFileOffset) return {std::wstring(first)};
+        std::vector<std::wstring> paths;
+        for (const wchar_t* name = file.c_str() + dialog.nFileOffset; *name; name += std::wcslen(name) + 1) {
+            paths.push_back(std::wstring(first) + (first.ends_with(L'\\') ? L"" : L"\\") + name);
+        }
+        return paths;
+    }
+
+    OPENFILENAMEW dialog{};
+    std::wstring filter, file, folder, title, extension, templateName;
+};
 
 }  // namespace
 
@@ -50,8 +104,36 @@ INT_PTR CFileDialog::DoModal() {
         m_ofn.Flags |= OFN_ENABLEHOOK;
         m_ofn.lpfnHook = HookProc;
     }
-    const win::ScopedValue opening(openingDialog, this);
-    return (m_open ? ::GetOpenFileName(&m_ofn) : ::GetSaveFileName(&m_ofn)) ? IDOK : IDCANCEL;
+    WideRequest request(m_ofn, m_filter);
+    {
+        const win::ScopedValue opening(openingDialog, this);
+        if (!(m_open ? ::GetOpenFileNameW(&request.dialog) : ::GetSaveFileNameW(&request.dialog))) return IDCANCEL;
+    }
+    m_ofn.Flags = request.dialog.Flags;
+    m_ofn.nFilterIndex = request.dialog.nFilterIndex;
+    return TakeChosen(request.Chosen()) ? IDOK : IDCANCEL;
+}
+
+// Each file by the narrow path that reaches it; one that has none, or that would open a device, is refused by name.
+bool CFileDialog::TakeChosen(const std::vector<std::wstring>& chosen) {
+    m_paths.clear();
+    for (const std::wstring& wide : chosen) {
+        const std::optional<std::string> path = m_open ? win::NarrowName(wide) : win::NarrowTargetName(wide);
+        if (path && !win::NamesDevice(*path)) {
+            m_paths.emplace_back(*path);
+        } else {
+            const std::string refusal =
+                path ? win::DeviceNameText("the file", wide) : win::UnreachableNameText("the file", wide);
+            AfxMessageBox(refusal.c_str(), MB_OK | MB_ICONWARNING);
+        }
+    }
+    if (m_paths.empty()) return false;
+    const std::string& first = m_paths.front().Str();
+    win::CopyText(m_fileBuffer, first.c_str());
+    m_ofn.nFileOffset = static_cast<WORD>(first.size() - win::FileNameOf(first).size());
+    const size_t extension = win::ExtensionOf(first).size();
+    m_ofn.nFileExtension = static_cast<WORD>(extension ? first.size() - extension + 1 : first.size());
+    return true;
 }
 
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND window, UINT message, WPARAM, LPARAM) {
@@ -72,12 +154,5 @@ CString CFileDialog::GetFileTitle() const {
 }
 
 std::vector<CString> CFileDialog::GetPathNames() const {
-    // Several files come as the folder and then the names, each with its terminator.
-    const char* const folder = m_ofn.lpstrFile;
-    if (!(m_ofn.Flags & OFN_ALLOWMULTISELECT) || std::strlen(folder) >= m_ofn.nFileOffset) return {GetPathName()};
-    std::vector<CString> paths;
-    for (const char* name = folder + m_ofn.nFileOffset; *name; name += std::strlen(name) + 1) {
-        paths.emplace_back(win::JoinPath(folder, name));
-    }
-    return paths;
+    return m_paths;
 }

@@ -26,7 +26,9 @@ class CFileDialog : public CDialog {
     CString GetPathName() const { return m_ofn.lpstrFile; }
     // The name without its folder and extension.
     CString GetFileTitle() const;
-    // The full path of every file chosen, for OFN_ALLOWMULTISELECT.
+    // The full path of every file chosen, for OFN_ALLOWMULTISELECT. Each is the narrow path that reaches the file the
+    // user chose: a file that has none is refused with a box that names it, and the dialog gives IDCANCEL when none is
+    // left. The first is GetPathName.
     std::vector<CString> GetPathNames() const;
 
     OPENFILENAME m_ofn{};
@@ -38,9 +40,11 @@ protected:
 
 private:
     static UINT_PTR CALLBACK HookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool TakeChosen(const std::vector<std::wstring>& chosen);
 
     bool m_open;
     std::string m_extension;
     std::string m_filter;
     std::vector<char> m_fileBuffer;
+    std::vector<CString> m_paths;
 };
