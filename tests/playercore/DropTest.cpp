@@ -8,8 +8,10 @@
 #include "platform/win/Handles.h"
 #include "platform/win/Text.h"
 #include "tests/pictures/CraftedPictures.h"
+#include "tests/pictures/LargePictures.h"
 #include "tests/playercore/CoreFixture.h"
 #include "tests/support/Menus.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/Screenshot.h"
 
 namespace {
@@ -238,6 +240,20 @@ TEST_F(DropTest, APictureIsDecodedAndWrittenOnceForEachDrop) {
             NamesGivenIn(win::FolderOf(written), [&] { ASSERT_TRUE(Drop(dropped)); });
         EXPECT_EQ(std::ranges::count(names, win::FileNameOf(written)), 1) << dropped->GetName();
     }
+}
+
+// The drop writes the decoded picture to the cache, from which the page decodes it again for a bitmap of its own.
+TEST_F(DropTest, ALargePictureCostsLittleMoreThanItsPixelsTwiceOver) {
+    constexpr int kSide = 4096;
+    const Instance photo = Referenced(m_lamp, "Photo");
+    ASSERT_TRUE(photo->ReplaceMMContent(test::WriteTempFile("large.jpg", test::jpeg::Baseline(kSide, kSide)).c_str()));
+    const size_t growth = test::PeakGrowth([&] {
+        ASSERT_TRUE(Drop(photo, {300, 20}));
+        UpdateWindow(Stage());
+    });
+    // Three bytes a pixel decoded, and four in the page's bitmap of the screen's kind.
+    const size_t pixels = size_t{kSide} * kSide;
+    EXPECT_LT(growth, 3 * pixels + 4 * pixels + (16 << 20)) << growth / (1 << 20) << " MB";
 }
 
 TEST_F(DropTest, APictureThatClaimsAHugeSizeIsReportedWithoutDecodingIt) {

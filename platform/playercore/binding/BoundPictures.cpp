@@ -28,14 +28,30 @@ bool MustWrite(const std::string& path, StorageOption storage) {
     return storage == kStorageOncePerProcess && !g_writtenByThisProcess.contains(path);
 }
 
-win::Bytes BitmapFileOf(const CWinBmp& bitmap) {
-    win::ByteWriter file;
-    file.U16(kBitmapFileSignature);
-    file.U32(static_cast<uint32_t>(sizeof(BITMAPFILEHEADER) + bitmap.GetMemUsed()));
-    file.U32(0);
-    file.U32(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
-    file.Raw({reinterpret_cast<const BYTE*>(bitmap.GetBMI()), bitmap.GetMemUsed()});
-    return file.Data();
+win::Bytes FileHeaderOf(const CWinBmp& bitmap) {
+    win::ByteWriter header;
+    header.U16(kBitmapFileSignature);
+    header.U32(static_cast<uint32_t>(sizeof(BITMAPFILEHEADER) + bitmap.GetMemUsed()));
+    header.U32(0);
+    header.U32(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+    return header.Data();
+}
+
+bool WriteAll(HANDLE file, win::ByteView bytes) {
+    DWORD written = 0;
+    return WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+// The bitmap's own bytes go to the file after the file header, so that a large picture is never copied whole.
+bool WriteBitmapFile(const std::string& path, const CWinBmp& bitmap) {
+    return win::ReplaceFileWith(path, [&](const std::string& temporary) {
+        const win::UniqueHandle file = win::OwnFile(
+            CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return file && WriteAll(file.Get(), FileHeaderOf(bitmap)) &&
+               WriteAll(file.Get(), {reinterpret_cast<const BYTE*>(bitmap.GetBMI()), bitmap.GetMemUsed()}) &&
+               FlushFileBuffers(file.Get());
+    });
 }
 
 }  // namespace
@@ -47,7 +63,7 @@ std::string WriteBoundPicture(const SmartRef<DataInstance>& image, StorageOption
     const std::optional<win::Bytes> content = ContentOf(image);
     CWinBmp bitmap;
     if (!content || !CAnyPicDecoder::MakeBmp(content->data(), content->size(), &bitmap)) return {};
-    if (!win::WriteWholeFile(path, BitmapFileOf(bitmap))) return {};
+    if (!WriteBitmapFile(path, bitmap)) return {};
     g_writtenByThisProcess.insert(path);
     if (g_writtenInScope) g_writtenInScope->insert(path);
     return path;
