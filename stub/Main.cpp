@@ -48,7 +48,7 @@ std::string StubGetCacheDirectory(HINSTANCE instance) {
     const std::string valueName = RequiredString(instance, IDS_STUB_CACHE_VALUE, "LoadString-a");
     const win::UniqueKey key = StubOpenGeneralKey(instance);
     if (!key) return {};
-    const std::string stored = win::UsableCacheFolder(win::ReadText(key.Get(), valueName.c_str()).value_or(""));
+    const std::string stored = win::UsableCacheFolder(win::ReadPath(key.Get(), valueName.c_str()).value_or(""));
     if (!stored.empty() && ::SetCurrentDirectoryA(stored.c_str())) return stored;
     // Varo's own folder in the temporary one, which the player core makes too.
     const std::string temporary = win::TemporaryFolder();

@@ -27,7 +27,7 @@ std::vector<win::UniqueKey> ConnectionKeys() {
 }
 
 std::string ReadPath(HKEY connections, const std::string& name) {
-    return win::ReadText(win::OpenKeyToRead(connections, name.c_str()).Get(), kPathValue).value_or("");
+    return win::ReadPath(win::OpenKeyToRead(connections, name.c_str()).Get(), kPathValue).value_or("");
 }
 
 bool IsListed(const std::vector<StoredConnection>& stored, const std::string& name) {

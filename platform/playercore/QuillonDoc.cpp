@@ -15,7 +15,7 @@ namespace {
 
 std::string FindOrMakeCache() {
     const win::UniqueKey key = GetQuillonGeneralKey();
-    const std::string stored = win::ReadText(key.Get(), kVaroCacheValue).value_or("");
+    const std::string stored = win::ReadPath(key.Get(), kVaroCacheValue).value_or("");
     // The shell changes its current folder with every page, so the path must not depend on it. A folder in the device
     // space (\\?\C:\...) would hold pages whose tables no page may name.
     if (const std::string full = win::UsableCacheFolder(stored); !full.empty()) return full;

@@ -1,6 +1,9 @@
 #include "platform/win/Registry.h"
 
+#include <cwchar>
+
 #include "platform/win/Bytes.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace win {
@@ -54,6 +57,22 @@ std::optional<std::string> ReadText(HKEY key, const char* name) {
     Bytes bytes(size);
     if (::RegQueryValueExA(key, name, nullptr, nullptr, bytes.data(), &size) != ERROR_SUCCESS) return std::nullopt;
     return std::string(BoundedText(bytes));
+}
+
+std::optional<std::string> ReadPath(HKEY key, const char* name) {
+    const std::wstring wideName = ToWide(name);
+    DWORD type = 0;
+    DWORD size = 0;
+    if (::RegQueryValueExW(key, wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
+    // One more character than the value holds, for a value stored without its terminator.
+    std::wstring path(size / sizeof(wchar_t) + 1, L'\0');
+    if (::RegQueryValueExW(key, wideName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(path.data()), &size) !=
+        ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    path.resize(std::wcslen(path.c_str()));
+    return path.empty() ? std::string() : NarrowTargetName(path);
 }
 
 bool WriteText(HKEY key, const char* name, const std::string& text) {

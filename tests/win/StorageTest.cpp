@@ -101,6 +101,34 @@ TEST(Registry, ReadsOnlyValuesOfTheRightTypeAndNeverPastTheirEnd) {
     EXPECT_EQ(win::SubkeyNames(win::OpenProductKey().Get()), Names{"General"});
 }
 
+TEST(Registry, APathIsReadAsTheNarrowPathThatReachesWhatItNames) {
+    const win::UniqueKey key = win::OpenProductKey("General");
+    const std::wstring folder = test::WideTempPath(test::kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(folder));
+    // The code page would name this folder in place of the other.
+    ASSERT_TRUE(test::MakeWideFolders(test::WideTempPath(L"Lukasz")));
+    const auto store = [&](const char* name, const std::wstring& path) {
+        const std::wstring wideName = win::ToWide(name);
+        ::RegSetValueExW(key.Get(), wideName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                         static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
+    };
+    store("Folder", folder + L"\\");
+    store("Page", folder + L"\\new.sdt");
+    store("Gone", test::WideTempPath(test::kForeignName + std::wstring(L"2\\")));
+    store("Plain", test::WideTempPath(L"plain\\"));
+
+    const std::optional<std::string> stored = win::ReadPath(key.Get(), "Folder");
+    ASSERT_TRUE(stored && win::WriteWholeFile(*stored + "probe", "x"));
+    EXPECT_TRUE(test::WideFileExists(folder + L"\\probe")) << *stored;
+    // A page that is not there yet has no short name, but its folder has.
+    const std::optional<std::string> page = win::ReadPath(key.Get(), "Page");
+    ASSERT_TRUE(page && win::WriteWholeFile(*page, "page"));
+    EXPECT_TRUE(test::WideFileExists(folder + L"\\new.sdt")) << *page;
+    EXPECT_EQ(win::ReadPath(key.Get(), "Gone"), std::nullopt);
+    EXPECT_EQ(win::ReadPath(key.Get(), "Plain"), test::TempPath("plain\\"));
+    EXPECT_EQ(win::ReadPath(key.Get(), "Missing"), std::nullopt);
+}
+
 TEST(Text, LettersBeyondAsciiSurviveStorageAndCompareWithoutCase) {
     EXPECT_EQ(win::ToUtf8("Caf\xE9"), "Caf\xC3\xA9");
     EXPECT_EQ(win::FromUtf8("Caf\xC3\xA9"), "Caf\xE9");

@@ -69,7 +69,7 @@ void CPublishWebDlg::DoDataExchange(CDataExchange* exchange) {
 void CPublishWebDlg::ProposePaths() {
     std::string htmlFolder, connectionFolder;
     if (const win::UniqueKey key = GetQuillonHTTPKey()) {
-        const auto stored = [&](UINT nameId) { return win::ReadText(key.Get(), LoadText(nameId)).value_or(""); };
+        const auto stored = [&](UINT nameId) { return win::ReadPath(key.Get(), LoadText(nameId)).value_or(""); };
         htmlFolder = stored(IDS_REG_HTML_FOLDER);
         connectionFolder = FirstOf(stored(IDS_REG_CONNECTION_FILE_FOLDER), ConnectionFileRoot());
     }
