@@ -1,6 +1,6 @@
 // The files directly in data/ were written by ImageMagick. Each is 70 by 32: red and green above, blue and white below.
-// The progressive JPEGs were made from quadrants.jpg by libjpeg's jpegtran, in its usual ten scans, with the same
-// coefficients.
+// But for subsampled.jpg, which libjpeg's cjpeg wrote with half as many colour samples each way, and the progressive
+// JPEGs, which its jpegtran made from the sequential ones in its usual ten scans, with the same coefficients.
 #include <gtest/gtest.h>
 
 #include "platform/pictures/AnyPicDecoder.h"
@@ -63,16 +63,23 @@ TEST(PictureDecoder, GivesTheRightPixelsInEachFormatWhateverFollowsTheData) {
 }
 
 TEST(PictureDecoder, ReadsAProgressiveJpegAsTheSequentialOneWithTheSameCoefficients) {
-    CWinBmp sequential;
-    ASSERT_TRUE(Decode(Load("quadrants.jpg"), sequential));
-    for (const char* name : {"progressive.jpg", "progressive-restarts.jpg"}) {
-        CWinBmp progressive;
-        ASSERT_TRUE(Decode(Load(name), progressive)) << name;
+    const struct {
+        const char* sequential;
+        const char* progressive;
+    } cases[] = {
+        {"quadrants.jpg", "progressive.jpg"},
+        {"quadrants.jpg", "progressive-restarts.jpg"},
+        {"subsampled.jpg", "subsampled-progressive.jpg"},
+    };
+    for (const auto& c : cases) {
+        CWinBmp sequential, progressive;
+        ASSERT_TRUE(Decode(Load(c.sequential), sequential)) << c.sequential;
+        ASSERT_TRUE(Decode(Load(c.progressive), progressive)) << c.progressive;
         int different = 0;
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 70; ++x) different += PixelOf(progressive, x, y) != PixelOf(sequential, x, y);
         }
-        EXPECT_EQ(different, 0) << name;
+        EXPECT_EQ(different, 0) << c.progressive;
     }
 }
 
