@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/classlib/app/WinApp.h"
 #include "platform/classlib/files/Archive.h"
 #include "platform/classlib/files/MemFile.h"
+#include "platform/win/Text.h"
 #include "tests/classlib/TestIds.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
@@ -23,15 +27,26 @@ TEST(String, CutsWhatLiesOutsideIt) {
     for (const auto& [cut, expected] : cases) EXPECT_EQ(cut, expected);
 }
 
-TEST(CommandLine, NamesTheFirstWordThatIsNoSwitch) {
-    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"/x -y", ""}, {R"(-x "a b.bmp" c)", "a b.bmp"}};
-    for (const auto& [line, file] : cases) {
+TEST(CommandLine, NamesTheFirstWordThatIsNoSwitchByANameThatReachesItsFile) {
+    // The code page would take the last two for "Lukasz.bmp" and for "x\..\s.bmp", one folder up from "x".
+    const struct {
+        std::wstring line;
+        const char* file;
+        bool opens;
+    } cases[] = {
+        {{}, "", false},
+        {L"/x -y", "", false},
+        {LR"(-x "a b.bmp" c)", "a b.bmp", true},
+        {test::kForeignName + std::wstring(L".bmp"), "", true},
+        {L"x\\\uFF0E\uFF0E\uFF3Cs.bmp", "", true},
+    };
+    for (const auto& c : cases) {
         CWinApp app;
-        app.m_lpCmdLine = line;
+        app.m_lpCmdLine = c.line;
         CCommandLineInfo info;
         app.ParseCommandLine(info);
-        EXPECT_EQ(info.m_strFileName, file);
-        EXPECT_EQ(info.m_nShellCommand == CCommandLineInfo::FileOpen, *file != '\0');
+        EXPECT_EQ(info.m_strFileName, c.file) << win::DisplayedText(c.line);
+        EXPECT_EQ(info.m_nShellCommand == CCommandLineInfo::FileOpen, c.opens);
     }
 }
 

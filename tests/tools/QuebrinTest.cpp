@@ -5,11 +5,14 @@
 #include <deque>
 
 #include "platform/win/Files.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
 #include "tests/support/Program.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 #include "tests/support/Wait.h"
 
 namespace {
@@ -77,6 +80,28 @@ TEST(Quebrin, ReportsEachBadFileAndWritesNothingForIt) {
     quebrin.WaitForExit();
     EXPECT_EQ(win::ListFiles(test::TempPath(), "*.act"), test::Texts{});
     EXPECT_EQ(win::ListFiles(test::TempPath(), "*.tmp"), test::Texts{});
+}
+
+TEST(Quebrin, TakesItsCommandLineWideAndRefusesANameThatTheCodePageWouldTakeForAnother) {
+    // The look-alikes exist: "Lukasz.bmp", and "s.bmp" one folder up from "x".
+    test::WriteTempFile("Lukasz.bmp", Bitmap(1, 2));
+    test::WriteTempFile("s.bmp", Bitmap(1, 2));
+    ASSERT_TRUE(win::MakeFolders(test::TempPath("x")));
+    const std::wstring foreign = test::WideTempPath(test::kForeignName + std::wstring(L".bmp"));
+    ASSERT_TRUE(::MoveFileW(win::ToWide(test::WriteTempFile("moved.bmp", Bitmap(8, 256))).c_str(), foreign.c_str()));
+    const std::wstring fullwidth = test::WideTempPath(L"x\\\uFF0E\uFF0E\uFF3Cs.bmp");
+
+    const test::ExpectedBox refused;
+    test::Program quebrin(win::ToWide(test::ProductFolder() + "Quebrin.exe"), foreign + L" " + fullwidth);
+    EXPECT_EQ(refused.Text(), "Varo cannot use the file " + test::TempPath("x\\???s.bmp") +
+                                  ": its path has letters that the system's code page for non-Unicode programs lacks, "
+                                  "and Windows keeps no short name for it without them.");
+    EXPECT_EQ(refused.Caption(), "Error!");
+    quebrin.WaitForExit();
+    // The palette lies beside the bitmap, named after the short name by which the narrow calls reach it.
+    const std::string palette = win::WithExtension(win::NarrowName(foreign).value_or(""), ".act");
+    EXPECT_EQ(win::ListFiles(test::TempPath(), "*.act"), test::Texts{win::FileNameOf(palette)});
+    EXPECT_EQ(test::FileContent(palette), Palette(256, 256));
 }
 
 // Through another case, a short name or a second link, the palette's name can still be the bitmap's own file.

@@ -1,9 +1,14 @@
 // Quebrin: writes a palette file beside each bitmap that is named on the command line or chosen in a dialog.
+#include <optional>
 #include <ranges>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/classlib/app/WinApp.h"
 #include "platform/classlib/dialogs/FileDialog.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 #include "tools/quebrin/PaletteFile.h"
 #include "tools/quebrin/ResourceIds.h"
 
@@ -41,18 +46,17 @@ class CQuebrinApp : public CWinApp {
         CCommandLineInfo commandLine;
         ParseCommandLine(commandLine);
         if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen) {
-            ProcessCommandLineFiles(m_lpCmdLine.Str());
+            ProcessCommandLineFiles(m_lpCmdLine);
         } else {
             ProcessChosenFiles();
         }
         return TRUE;
     }
 
-    static void ProcessCommandLineFiles(std::string_view commandLine) {
-        std::vector<CString> names;
-        for (const auto name : std::views::split(commandLine, ' '))
-            names.emplace_back(std::string(name.begin(), name.end()));
-        if (commandLine.ends_with(' ')) names.pop_back();
+    static void ProcessCommandLineFiles(std::wstring_view commandLine) {
+        std::vector<std::wstring> names;
+        for (const auto name : std::views::split(commandLine, L' ')) names.emplace_back(name.begin(), name.end());
+        if (commandLine.ends_with(L' ')) names.pop_back();
         ProcessFiles(names);
     }
 
@@ -62,29 +66,40 @@ class CQuebrinApp : public CWinApp {
                            OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
                            CString::FromResource(IDS_OPEN_FILTER));
         dialog.m_ofn.lpstrTitle = title;
-        if (dialog.DoModal() == IDOK) ProcessFiles(dialog.GetPathNames());
+        if (dialog.DoModal() != IDOK) return;
+        std::vector<std::wstring> names;
+        for (const CString& name : dialog.GetPathNames()) names.push_back(win::ToWide(name.Str()));
+        ProcessFiles(names);
     }
 
-    static void ProcessFiles(const std::vector<CString>& names) {
+    static void ProcessFiles(const std::vector<std::wstring>& names) {
         CQuebrinStatusDlg status;
         status.Create(IDD_STATUS);
-        for (const CString& name : names) {
+        for (const std::wstring& name : names) {
             if (status.IsStopped()) break;
-            status.SetDlgItemText(IDC_FILE_NAME, name);
-            ProcessFile(name.Str());
+            status.SetDlgItemText(IDC_FILE_NAME, win::DisplayedText(name).c_str());
+            ProcessFile(name);
         }
         status.DestroyWindow();
     }
 
-    static void ProcessFile(const std::string& name) {
+    // Where the code page lacks a letter of the name, its look-alike would name another file. An empty name is tried,
+    // and cannot be opened.
+    static void ProcessFile(const std::wstring& name) {
         const ULONGLONG started = ::GetTickCount64();
-        if (const std::optional<win::Bytes> head = ReadBitmapHead(name)) WritePaletteFile(name, *head);
+        const std::optional<std::string> narrow = name.empty() ? std::optional(std::string()) : win::NarrowName(name);
+        if (!narrow) {
+            ::MessageBoxA(nullptr, win::UnreachableNameText("the file", name).c_str(),
+                          CString::FromResource(IDS_ERROR_CAPTION), MB_ICONERROR);
+        } else if (const std::optional<win::Bytes> head = ReadBitmapHead(*narrow)) {
+            WritePaletteFile(*narrow, *head);
+        }
         PumpMessagesUntil(started + kMillisecondsPerFile);
     }
 };
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
-    return CQuebrinApp().Run(commandLine);
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    return CQuebrinApp().Run();
 }

@@ -47,9 +47,9 @@ CWinApp::~CWinApp() {
     ::GlobalFree(m_printerNames);
 }
 
-int CWinApp::Run(const char* commandLine) {
+int CWinApp::Run() {
     const ModuleStateGuard moduleState(m_hInstance);
-    m_lpCmdLine = commandLine;
+    m_lpCmdLine = win::CommandLineText();
     try {
         if (InitInstance()) RunMessageLoop();
     } catch (...) {
@@ -99,12 +99,11 @@ BOOL CWinApp::Enable3dControls() {
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
     // The first word has quoting rules of its own, so a stand-in for the program's name goes in front.
     int count = 0;
-    const win::Unique<wchar_t**, ::LocalFree> words(
-        ::CommandLineToArgvW(win::ToWide("program " + m_lpCmdLine.Str()).c_str(), &count));
+    const win::Unique<wchar_t**, ::LocalFree> words(::CommandLineToArgvW((L"program " + m_lpCmdLine).c_str(), &count));
     for (int index = 1; index < count; ++index) {
-        const std::string word = win::FromWide(words.Get()[index]);
-        if (word.empty() || word[0] == '-' || word[0] == '/') continue;
-        info = {CCommandLineInfo::FileOpen, word};
+        const std::wstring_view word = words.Get()[index];
+        if (word.empty() || word[0] == L'-' || word[0] == L'/') continue;
+        info = {CCommandLineInfo::FileOpen, win::NarrowName(word).value_or("").c_str()};
         return;
     }
 }

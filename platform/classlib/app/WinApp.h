@@ -6,6 +6,7 @@
 #include <commdlg.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/classlib/ResourceIds.h"
@@ -25,7 +26,8 @@ struct CCommandLineInfo {
     enum ShellCommand { FileNew, FileOpen };
 
     ShellCommand m_nShellCommand = FileNew;
-    CString m_strFileName;  // The first argument that is not a switch.
+    // The first argument that is not a switch, by a narrow name that reaches its file; empty where none does.
+    CString m_strFileName;
 };
 
 class CWinApp : public CCmdTarget {
@@ -37,7 +39,7 @@ class CWinApp : public CCmdTarget {
 
     // For a program's WinMain: InitInstance, a message loop for as long as there is a main window, ExitInstance.
     // A library calls those two itself and leaves the loop to its host.
-    int Run(const char* commandLine);
+    int Run();
     virtual BOOL InitInstance() { return TRUE; }
     virtual int ExitInstance();
     // Count 0 updates the main window's bars; count 1 frees the wrappers of windows and menus that have gone.
@@ -67,7 +69,7 @@ class CWinApp : public CCmdTarget {
 
     const HINSTANCE m_hInstance;
     CWnd* m_pMainWnd = nullptr;  // Cleared when that window is destroyed.
-    CString m_lpCmdLine;         // The raw command line after the program's name.
+    std::wstring m_lpCmdLine;    // The raw command line after the program's name, as Windows holds it.
 
 private:
     void RunMessageLoop();
