@@ -80,6 +80,27 @@ TEST(Stub, KeepsItsCacheOutOfTheTemporaryFolderItselfWhereOtherProgramsFilesLie)
     }
 }
 
+TEST(Stub, NamesItsConnectionAfterTheNameThatReachesItsOwnFileAndNeverADevice) {
+    // The code page would name the first "Lukasz.exe" and the second the device "NUL", which swallows what is written.
+    const std::string cache = test::TempPath("cache\\");
+    win::MakeFolders(cache);
+    SetCache(cache);
+    CopyProgram("recorder.exe", "VaroPlay.exe");
+    for (const std::wstring& name :
+         {test::kForeignName + std::wstring(L".exe"), std::wstring(L"\uFF2E\uFF35\uFF2C.exe")}) {
+        const std::wstring executable = test::WideTempPath(name);
+        ASSERT_TRUE(::MoveFileW(win::ToWide(MakeExecutable("Named.exe")).c_str(), executable.c_str()));
+        ::DeleteFileA(test::TempPath("started.txt").c_str());
+        test::Program stub(executable, {});
+        EXPECT_EQ(stub.WaitForExit(), 0u);
+        ASSERT_TRUE(test::WaitUntil([] { return win::IsFile(test::TempPath("started.txt")); }));
+        const std::string connection = cache + win::BaseNameOf(win::NarrowName(executable).value_or("")) + ".ctn";
+        EXPECT_FALSE(win::NamesDevice(connection)) << connection;
+        EXPECT_EQ(test::FileContent(test::TempPath("started.txt")), "varoplay " + connection + "|7:42");
+        EXPECT_EQ(win::IsFile(connection) ? test::FileContent(connection) : "", "abc") << connection;
+    }
+}
+
 TEST(Stub, SaysWhatIsWrongAndExitsWithZero) {
     const std::pair<std::string, const char*> cases[] = {
         {CopyProgram("tavrin.exe", "Unfilled.exe"), kMissingComponent},
