@@ -3,11 +3,13 @@
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/playercore/RegistryKeys.h"
 #include "platform/win/Files.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
 #include "tests/appmanager/ManagerTest.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 
 using namespace test;
 
@@ -62,6 +64,29 @@ TEST_F(Publish, ProposesFoldersAndChecksThemInOrder) {
     ::SetEnvironmentVariable("SSH_CTN_ROOT", nullptr);
     EXPECT_EQ(win::ReadText(GetQuillonHTTPKey().Get(), "Default HTML File Location"), "C:");
     EXPECT_EQ(win::ReadText(GetQuillonHTTPKey().Get(), "Default Connection File Location"), std::nullopt);
+}
+
+TEST_F(Publish, ProposesTheFolderOfTheEnvironmentOnlyByAPathThatReachesIt) {
+    const std::wstring folder = WideTempPath(kForeignName);
+    ASSERT_TRUE(MakeWideFolders(folder));
+    // The code page would name this folder in place of the other.
+    ASSERT_TRUE(MakeWideFolders(WideTempPath(L"Lukasz")));
+    const struct {
+        std::wstring root;
+        std::string proposed;
+    } cases[] = {
+        {folder, win::NarrowName(folder).value_or("none") + "\\Intro.ctn"},
+        // A folder that is not there has no short name.
+        {folder + L"2", GetQuildoc()->GetVaroCache() + "Intro.ctn"},
+    };
+    for (const auto& c : cases) {
+        ::SetEnvironmentVariableW(L"SSH_CTN_ROOT", c.root.c_str());
+        WorkDialog([&](HWND dialog) {
+            EXPECT_EQ(win::ItemText(dialog, IDC_PUBLISH_CONNECTION_FILE), c.proposed);
+            Press(dialog, IDCANCEL);
+        });
+    }
+    ::SetEnvironmentVariableW(L"SSH_CTN_ROOT", nullptr);
 }
 
 TEST_F(Publish, AnEmptyAddressOnlyWarnsAndAFileThatCannotBeWrittenFails) {

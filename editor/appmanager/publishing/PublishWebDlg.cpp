@@ -15,9 +15,11 @@
 
 namespace {
 
+// Not taken where the code page's look-alike letters would name another folder.
 std::string ConnectionFileRoot() {
-    char folder[MAX_PATH] = {};
-    return ::GetEnvironmentVariable("SSH_CTN_ROOT", folder, MAX_PATH) < MAX_PATH ? folder : "";
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = ::GetEnvironmentVariableW(L"SSH_CTN_ROOT", folder, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? win::NarrowTargetName({folder, length}).value_or("") : "";
 }
 
 std::string FirstOf(const std::string& preferred, const std::string& otherwise) {
