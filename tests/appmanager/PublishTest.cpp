@@ -89,6 +89,27 @@ TEST_F(Publish, ProposesTheFolderOfTheEnvironmentOnlyByAPathThatReachesIt) {
     ::SetEnvironmentVariableW(L"SSH_CTN_ROOT", nullptr);
 }
 
+TEST_F(Publish, TakesATypedPathByTheNarrowPathThatReachesItOrRefusesItShowingIt) {
+    const std::wstring folder = WideTempPath(kForeignName);
+    ASSERT_TRUE(MakeWideFolders(folder));
+    // The code page would name this folder in place of the other.
+    ASSERT_TRUE(MakeWideFolders(WideTempPath(L"Lukasz")));
+    const auto type = [](HWND dialog, int id, const std::wstring& path) {
+        ::SendMessageW(Control(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    };
+    WorkDialog([&](HWND dialog) {
+        // A folder that is not there has no short name.
+        type(dialog, IDC_PUBLISH_HTML, folder + L"2\\Intro.html");
+        EXPECT_TRUE(AnswerToOk(dialog).starts_with("Varo cannot use the file " + TempPath("?ukasz2\\Intro.html: ")));
+        type(dialog, IDC_PUBLISH_HTML, folder + L"\\Intro.html");
+        SetText(dialog, IDC_PUBLISH_CONNECTION_FILE, "C:\\Nowhere\\Intro.ctn");
+        EXPECT_EQ(AnswerToOk(dialog), "The path name for the connection file is invalid");
+        Press(dialog, IDCANCEL);
+    });
+    // The folder of the HTML file was remembered before the other was refused.
+    EXPECT_EQ(win::ReadText(GetQuillonHTTPKey().Get(), "Default HTML File Location"), win::NarrowName(folder));
+}
+
 TEST_F(Publish, AnEmptyAddressOnlyWarnsAndAFileThatCannotBeWrittenFails) {
     ASSERT_TRUE(win::MakeFolders(TempPath("Intro.html")));
     WorkDialog([](HWND dialog) {

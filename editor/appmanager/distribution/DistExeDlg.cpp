@@ -78,13 +78,13 @@ BOOL CDistExeDlg::OnInitDialog() {
 
 void CDistExeDlg::DoDataExchange(CDataExchange* exchange) {
     DDX_Text(exchange, IDC_EXE_CONNECTION, m_connectionName);
-    DDX_Text(exchange, IDC_EXE_PATH, m_executablePath);
-    DDX_Text(exchange, IDC_EXE_ICON_PATH, m_iconPath);
+    DDX_Path(exchange, IDC_EXE_PATH, m_executablePath);
+    DDX_Path(exchange, IDC_EXE_ICON_PATH, m_iconPath);
     DDX_Radio(exchange, IDC_EXE_DEFAULT_ICON, m_iconChoice);
 }
 
 void CDistExeDlg::OnOK() {
-    UpdateData();
+    if (!UpdateData()) return;
     if (const UINT fault = FindFault()) {
         MessageBox(LoadText(fault), LoadText(IDS_PROJECT_MESSAGE_CAPTION), MB_ICONERROR);
     } else {

@@ -62,8 +62,8 @@ BOOL CPublishWebDlg::OnInitDialog() {
 }
 
 void CPublishWebDlg::DoDataExchange(CDataExchange* exchange) {
-    DDX_Text(exchange, IDC_PUBLISH_CONNECTION_FILE, m_connectionFilePath);
-    DDX_Text(exchange, IDC_PUBLISH_HTML, m_htmlPath);
+    DDX_Path(exchange, IDC_PUBLISH_CONNECTION_FILE, m_connectionFilePath);
+    DDX_Path(exchange, IDC_PUBLISH_HTML, m_htmlPath);
     DDX_Radio(exchange, IDC_PUBLISH_CURRENT, m_connectionChoice);
     DDX_Text(exchange, IDC_PUBLISH_SERVER, m_server);
 }
@@ -97,7 +97,7 @@ void CPublishWebDlg::EnableConnectionControls() {
 }
 
 void CPublishWebDlg::OnOK() {
-    UpdateData();
+    if (!UpdateData()) return;
     if (m_server.IsEmpty()) Warn(IDS_PUBLISH_NO_SERVER);
     UINT fault = FindConnectionFault();
     if (fault == 0) fault = RememberFolders();
@@ -155,8 +155,7 @@ void CPublishWebDlg::OnBrowseHtml() {
 }
 
 void CPublishWebDlg::OnHtmlKillFocus() {
-    if (m_serverEdited) return;
-    UpdateData();
+    if (m_serverEdited || !UpdateData()) return;
     GuessServerName(/*fallBack=*/false);
     SetDlgItemText(IDC_PUBLISH_SERVER, m_server);
 }

@@ -1,10 +1,12 @@
 #include "platform/classlib/dialogs/DataExchange.h"
 
 #include <charconv>
+#include <optional>
 
 #include "platform/classlib/core/Exception.h"
 #include "platform/classlib/windows/Wnd.h"
 #include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace {
@@ -79,6 +81,21 @@ void DDX_Text(CDataExchange* exchange, int id, CString& value) {
     } else {
         SetTextIfDifferent(control, value.Str());
     }
+}
+
+void DDX_Path(CDataExchange* exchange, int id, CString& value) {
+    const HWND control = exchange->PrepareCtrl(id);
+    if (!exchange->m_bSaveAndValidate) return SetTextIfDifferent(control, value.Str());
+    std::wstring typed(::GetWindowTextLengthW(control) + 1, L'\0');
+    typed.resize(::GetWindowTextW(control, typed.data(), static_cast<int>(typed.size())));
+    const std::optional<std::string> path = typed.empty() ? std::string() : win::NarrowTargetName(typed);
+    if (!path || win::NamesDevice(*path)) {
+        const std::string refusal =
+            path ? win::DeviceNameText("the file", typed) : win::UnreachableNameText("the file", typed);
+        exchange->m_pDlgWnd->MessageBox(refusal.c_str(), nullptr, MB_ICONWARNING);
+        exchange->Fail();
+    }
+    value = *path;
 }
 
 void DDX_Text(CDataExchange* exchange, int id, int& value) {
