@@ -61,6 +61,13 @@ public:
         GetPrivateProfileStringA(m_name, key.c_str(), absent.c_str(), value, kMaxValueSize, m_file.c_str());
         return value;
     }
+    // The system reads the file wide; the narrow call would best-fit a path into another file's.
+    std::string Path(const std::string& key) const {
+        wchar_t value[kMaxValueSize] = {};
+        const DWORD length = GetPrivateProfileStringW(win::ToWide(m_name).c_str(), win::ToWide(key).c_str(), L"", value,
+                                                      kMaxValueSize, win::ToWide(m_file).c_str());
+        return length > 0 ? win::NarrowTargetName({value, length}).value_or("") : "";
+    }
     int Number(const std::string& key, int absent = 0) const {
         return std::atoi(Text(key, std::to_string(absent)).c_str());
     }
@@ -154,14 +161,14 @@ void ReadPreferences() {
     // A new application object holds the defaults.
     for (const auto& [key, value] : NumberKeys(app)) *value = prefs.Number(key, *value);
     LimitToTheDialogs(app);
-    app.m_projectFile = prefs.Text(kProjectFileKey).c_str();
-    app.m_gotFile = prefs.Text(kGotFileKey).c_str();
-    app.m_pageFile = prefs.Text(kPageFileKey).c_str();
-    app.m_publishPath = prefs.Text(kPublishPathKey).c_str();
+    app.m_projectFile = prefs.Path(kProjectFileKey).c_str();
+    app.m_gotFile = prefs.Path(kGotFileKey).c_str();
+    app.m_pageFile = prefs.Path(kPageFileKey).c_str();
+    app.m_publishPath = prefs.Path(kPublishPathKey).c_str();
 
     const IniSection recent(kRecentSection);
     for (int i = 0; i < kMaxRecentPages; ++i) {
-        const std::string page = recent.Text(RecentPageKey(i));
+        const std::string page = recent.Path(RecentPageKey(i));
         if (!page.empty()) AddRecentPage(page);
     }
 }

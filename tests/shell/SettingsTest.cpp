@@ -9,6 +9,7 @@
 #include "shell/window/StageSize.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 
 namespace shell {
 namespace {
@@ -48,6 +49,22 @@ TEST_F(ShellSettings, ThePageThePalettesAndTheRecentListReturnAtTheNextStart) {
     Restart();
     EXPECT_EQ(Stored("LastSDTFile"), PagePath());
     EXPECT_EQ(Stored("RestorePalettes"), "0");
+}
+
+TEST_F(ShellSettings, APageNamedInTheFileIsReadByTheNarrowPathThatReachesIt) {
+    const std::wstring page = test::WideTempPath(test::kForeignName + std::wstring(L".SDT"));
+    ASSERT_TRUE(test::WriteWideFile(page, "page"));
+    // The code page would read this one in place of the other.
+    ASSERT_TRUE(test::WriteWideFile(test::WideTempPath(L"Lukasz.SDT"), "other"));
+    Restart({}, [&] {
+        // A file that is not there has no short name.
+        const std::wstring text = L"\uFEFF[RECENT PAGES]\r\nRecentProject1=" + page + L"\r\nRecentProject2=" +
+                                  test::WideTempPath(test::kForeignName + std::wstring(L"2.SDT")) + L"\r\n";
+        ASSERT_TRUE(test::WriteWideFile(win::ToWide(PreferencesPath()),
+                                        {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)}));
+    });
+    EXPECT_EQ(GetRecentPageCount(), 1);
+    EXPECT_EQ(test::FileContent(GetRecentPage(0)), "page") << GetRecentPage(0);
 }
 
 TEST_F(ShellSettings, TheRecentListHoldsTenPagesEachOnce) {
