@@ -22,6 +22,19 @@ expect() {
     failures=$((failures + 1))
 }
 
+# shows ENDING TEXT: the program's own error output reaches the sandbox's, whatever the verdict.
+shows() {
+    local errors
+    errors=$("$sandbox" "$folder" hostexit.exe "$1" 2>&1 >/dev/null) || true
+    if [[ $errors == *"$2"* ]]; then
+        echo "ok: $1: shows \"$2\""
+        return
+    fi
+    echo "FAILED: $1: the error output lacks \"$2\""
+    sed 's/^/    /' <<<"$errors"
+    failures=$((failures + 1))
+}
+
 expect 0 yes passed
 expect 0 no clean
 expect 1 no failed-clean
@@ -31,5 +44,7 @@ expect 127 no reported
 expect 127 no silent
 expect 127 no passed --gtest_filter=Nothing.Here
 expect 5 no crashed
+shows passed "Inconsistency detected by ld.so"
+shows reported "terminate called after throwing"
 
 [ $failures = 0 ]
