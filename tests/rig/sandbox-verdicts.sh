@@ -46,5 +46,7 @@ expect 127 no passed --gtest_filter=Nothing.Here
 expect 5 no crashed
 shows passed "Inconsistency detected by ld.so"
 shows reported "terminate called after throwing"
+# Only there would a crash keep the loader's failure after it from being passed over.
+shows watched "Crash with code c0000005"
 
 [ $failures = 0 ]

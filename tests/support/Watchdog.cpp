@@ -17,27 +17,32 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<Clock::time_point> deadline = Clock::time_point::max();
 
+// On the error output, where the sandbox looks for a fault after the last test; and flushed there, for the process is
+// ended without the runtime's help.
 void EndProgram(const char* reason) {
     try {
         Abort(reason);
     } catch (const std::exception& report) {
-        std::printf("%s\n", report.what());
+        std::fprintf(stderr, "%s\n", report.what());
     }
     std::fflush(stdout);
+    std::fflush(stderr);
     ::TerminateProcess(::GetCurrentProcess(), EXIT_FAILURE);
 }
 
-// Prints each call on the stack as module and offset, for addr2line on a build with VARO_SYMBOLS.
+// Prints each call on the stack as module and offset, for addr2line on a build with VARO_SYMBOLS. On the error output,
+// as EndProgram does.
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* crash) {
-    std::printf("Crash with code %08lx\n", crash->ExceptionRecord->ExceptionCode);
+    std::fprintf(stderr, "Crash with code %08lx\n", crash->ExceptionRecord->ExceptionCode);
     void* calls[40];
     for (void* call : std::span(calls, ::CaptureStackBackTrace(0, std::size(calls), calls, nullptr))) {
         void* base = nullptr;
         ::RtlPcToFileHeader(call, &base);
-        std::printf("    %s+%llx\n", win::FileNameOf(win::ModulePath(static_cast<HMODULE>(base))).c_str(),
-                    static_cast<char*>(call) - static_cast<char*>(base));
+        std::fprintf(stderr, "    %s+%llx\n", win::FileNameOf(win::ModulePath(static_cast<HMODULE>(base))).c_str(),
+                     static_cast<char*>(call) - static_cast<char*>(base));
     }
     std::fflush(stdout);
+    std::fflush(stderr);
     ::TerminateProcess(::GetCurrentProcess(), EXIT_FAILURE);
     return EXCEPTION_EXECUTE_HANDLER;
 }

@@ -6,6 +6,7 @@
 //   reported     its tests pass, something else is reported on the error output, then the loader fails;
 //   silent       its tests pass, and it ends with 127 without the message;
 //   crashed      its tests pass, and it crashes at its exit;
+//   watched      its tests pass, and it crashes at its exit, where the test programs' watchdog reports the crash;
 //   clean        its tests pass, and it ends as usual;
 //   failed-clean one test fails, and it ends as usual.
 #include <windows.h>
@@ -14,6 +15,8 @@
 
 #include <string>
 #include <string_view>
+
+#include "tests/support/Watchdog.h"
 
 namespace {
 
@@ -52,10 +55,12 @@ TEST(HostExit, EndsHalfWayWhenAsked) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     g_ending = argc > 1 ? argv[1] : "";
+    if (g_ending == "watched") test::StartWatchdog();
     const int result = RUN_ALL_TESTS();
     if (g_ending == "clean" || g_ending == "failed-clean") return result;
     if (g_ending == "silent") ::ExitProcess(kHostFailureStatus);
-    if (g_ending == "crashed") ::RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+    if (g_ending == "crashed" || g_ending == "watched")
+        ::RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
     if (g_ending == "reported") WriteError("terminate called after throwing an instance of 'std::runtime_error'\n");
     FailAsTheLoader();
 }
