@@ -280,6 +280,15 @@ std::optional<std::string> NarrowTargetName(std::wstring_view wide) {
     return folder && name ? std::optional(JoinPath(*folder, *name)) : std::nullopt;
 }
 
+std::optional<std::string> TypedPath(HWND field, const char* what, std::string& refusal) {
+    std::wstring typed(::GetWindowTextLengthW(field) + 1, L'\0');
+    typed.resize(::GetWindowTextW(field, typed.data(), static_cast<int>(typed.size())));
+    const std::optional<std::string> path = typed.empty() ? std::string() : NarrowTargetName(typed);
+    if (path && !NamesDevice(*path)) return path;
+    refusal = path ? DeviceNameText(what, typed) : UnreachableNameText(what, typed);
+    return std::nullopt;
+}
+
 std::string UnreachableNameText(const char* what, std::wstring_view wide) {
     return Format("Varo cannot use %s %s: %s.", what, DisplayedText(wide).c_str(), kLettersTheCodePageLacks);
 }

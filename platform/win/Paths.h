@@ -54,6 +54,11 @@ std::optional<std::string> NarrowName(std::wstring_view wide);
 // NarrowName and its own name exactly as the code page holds it.
 std::optional<std::string> NarrowTargetName(std::wstring_view wide);
 
+// A path that the user typed into a field, which the system hands over wide: the narrow path that reaches what it
+// names, by the rule of NarrowTargetName, and empty for an empty field. Nothing where there is none, or where it would
+// open a device, and `refusal` then says why, naming it as `what`.
+std::optional<std::string> TypedPath(HWND field, const char* what, std::string& refusal);
+
 // For a box that refuses such a name: "Varo cannot use the file C:\?ukasz.bmp: its path has letters ...". `what` is
 // "the file", "the folder" and the like. Letters that the code page lacks show as question marks.
 std::string UnreachableNameText(const char* what, std::wstring_view wide);

@@ -1,6 +1,11 @@
+#include <optional>
+#include <string>
+
+#include "platform/win/Paths.h"
 #include "shell/ShellResource.h"
 #include "shell/app/DTApp.h"
 #include "shell/app/Dialogs.h"
+#include "shell/app/Messages.h"
 #include "shell/app/Preferences.h"
 #include "shell/palettes/ObjectListPalette.h"
 
@@ -35,10 +40,17 @@ private:
     }
 
     bool OnOk() override {
+        std::string refusal;
+        const std::optional<std::string> publishPath =
+            win::TypedPath(Item(IDC_PREF_PUBLISH_PATH), "the folder", refusal);
+        if (!publishPath) {
+            ShowMessage(refusal, MB_OK | MB_ICONWARNING, Window());
+            return false;
+        }
         Settings& settings = App().m_settings;
         for (const auto& box : kCheckBoxes) settings.*box.flag = IsChecked(box.checkBox);
         settings.disableSplash = !IsChecked(IDC_PREF_SPLASH);
-        App().m_publishPath = ItemText(IDC_PREF_PUBLISH_PATH, kMaxPublishPath).c_str();
+        App().m_publishPath = publishPath->substr(0, kMaxPublishPath).c_str();
         WritePreferences();
         App().m_pObjectList->Fill();
         return true;

@@ -11,6 +11,7 @@
 #include "tests/editorsupport/Question.h"
 #include "tests/engine/TestStage.h"
 #include "tests/inspector/ValueEditorFixture.h"
+#include "tests/support/UserFolders.h"
 
 using test::RightPane;
 
@@ -186,6 +187,32 @@ TEST_F(SceneItemInspector, AsksAboutButtonContentUntilItIsSetOrGivenUp) {
     EXPECT_TRUE(Closes(frame));
     EXPECT_EQ(remove.Text(), "Are you sure you want to remove the button content?");
     EXPECT_EQ(UpBitmap(), "");
+}
+
+TEST_F(SceneItemInspector, TakesATypedContentFileByThePathThatReachesItOrRefusesItShowingIt) {
+    VAROObjW& frame = InspectSceneItems({m_button->Id()});
+    Pick(frame, "Button Content");
+    CFormCnt& form = *frame.GetPane<CFormCnt>(Pane::Right);
+    const auto type = [&](const std::wstring& path) {
+        ::SetWindowTextW(Field(frame, IDC_UP_BITMAP_FILE), path.c_str());
+    };
+    // A file that is not there has no short name.
+    type(test::WideTempPath(test::kForeignName + std::wstring(L".BMP")));
+    {
+        const test::ExpectedBox refusal;
+        EXPECT_EQ(form.ApplyContent(), IDYES);
+        EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the file " + test::TempPath("?ukasz.BMP: ")))
+            << refusal.Text();
+    }
+    EXPECT_EQ(UpBitmap(), "");
+
+    const std::string bitmap = test::FileContent(test::WriteBitmap("red.BMP", test::kRed));
+    ASSERT_TRUE(test::WriteWideFile(test::WideTempPath(test::kForeignName + std::wstring(L".BMP")), bitmap));
+    // The code page would name this one in place of the other.
+    test::WriteBitmap("Lukasz.BMP", test::kBlue);
+    const Question yes;
+    EXPECT_EQ(form.ApplyContent(), IDYES);
+    EXPECT_TRUE(test::FileContent(UpBitmap()) == bitmap) << UpBitmap();
 }
 
 TEST_F(SceneItemInspector, FollowsTheStageWhileItsThumbtackIsPressed) {

@@ -1,5 +1,6 @@
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "shell/ShellResource.h"
 #include "shell/app/Preferences.h"
@@ -118,6 +119,28 @@ TEST_F(ShellSettings, ThePreferencesDialogWritesOnOkOnly) {
     const std::pair<const char*, const char*> stored[] = {
         {"DisableSplash", "1"}, {"ReloadLast", "1"}, {"LoadCenter", "0"}, {"PublishPath", "C:\\Web"}};
     for (const auto& [key, value] : stored) EXPECT_EQ(Stored(key), value) << key;
+}
+
+TEST_F(ShellSettings, APublishFolderTypedInThePreferencesIsTakenByThePathThatReachesItOrRefused) {
+    const std::wstring folder = test::WideTempPath(test::kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(folder));
+    // The code page would name this folder in place of the other.
+    ASSERT_TRUE(test::MakeWideFolders(test::WideTempPath(L"Lukasz")));
+    const test::ExpectedDialog dialog("Preferences", [&](HWND window) {
+        // A folder that is not there has no short name.
+        SetWindowTextW(GetDlgItem(window, IDC_PREF_PUBLISH_PATH), (folder + L"2").c_str());
+        {
+            const test::ExpectedBox refusal(IDOK,
+                                            [](HWND box) { test::Screenshot("shell-publish-folder-refused", box); });
+            test::Press(window, IDOK);
+            EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the folder " + test::TempPath("?ukasz2: ")))
+                << refusal.Text();
+        }
+        SetWindowTextW(GetDlgItem(window, IDC_PREF_PUBLISH_PATH), folder.c_str());
+        test::Press(window, IDOK);
+    });
+    Command(ID_PREFERENCES);
+    EXPECT_EQ(Stored("PublishPath"), win::NarrowName(folder).value_or("none"));
 }
 
 TEST_F(ShellSettings, AFileThatCannotBeWrittenIsNamedOnceInARun) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/dbupdate/Confirmations.h"
+#include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/ItemImages.h"
 #include "editor/foundation/Texts.h"
 #include "editor/foundation/dialogs/TError.h"
@@ -11,6 +12,8 @@
 #include "platform/classlib/dialogs/FileDialog.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/win/Files.h"
+#include "platform/win/MessageBoxes.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace {
@@ -98,7 +101,10 @@ void CFormCnt::LoadFromItem() {
 
 int CFormCnt::ApplyContent() {
     if (m_asking) return IDCANCEL;
-    const Files files = ReadFiles();
+    const std::optional<Files> read = ReadFiles();
+    // As for a file that is missing, nothing is changed once the box has named it.
+    if (!read) return IDYES;
+    const Files& files = *read;
     if (!HasItem() || std::ranges::equal(files, m_kept, win::EqualsNoCase)) return IDNO;
 
     const CallScope keepAlive(*this);
@@ -157,9 +163,18 @@ void CFormCnt::RemoveContent(DWORD id, const Files& oldFiles) {
     SetLabelValue(LoadText(IDS_NOT_USING_CONTENT));
 }
 
-CFormCnt::Files CFormCnt::ReadFiles() const {
+std::optional<CFormCnt::Files> CFormCnt::ReadFiles() const {
     Files files;
-    for (size_t row = 0; row < kRowCount; ++row) files[row] = GetDlgItemText(kRows[row].edit).Str();
+    for (size_t row = 0; row < kRowCount; ++row) {
+        std::string refusal;
+        const std::optional<std::string> path =
+            win::TypedPath(::GetDlgItem(m_hWnd, kRows[row].edit), "the file", refusal);
+        if (!path) {
+            win::TaskModalMessageBox(refusal.c_str(), LoadText(IDS_MESSAGE_CAPTION), MB_OK | MB_ICONWARNING);
+            return std::nullopt;
+        }
+        files[row] = *path;
+    }
     return files;
 }
 

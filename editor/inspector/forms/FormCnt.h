@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "editor/inspector/forms/ValueForm.h"
@@ -26,7 +27,8 @@ private:
     void OnBrowse(UINT button);
     void OnSize(UINT type, int width, int height);
 
-    Files ReadFiles() const;
+    // Nothing, after a box that names it, where a row names a file that no narrow path reaches.
+    std::optional<Files> ReadFiles() const;
     void ShowFiles(const Files& files);
     bool CheckFiles(const Files& files) const;
     void SetContent(DWORD id, const Files& files);

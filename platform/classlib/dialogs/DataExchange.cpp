@@ -86,12 +86,9 @@ void DDX_Text(CDataExchange* exchange, int id, CString& value) {
 void DDX_Path(CDataExchange* exchange, int id, CString& value) {
     const HWND control = exchange->PrepareCtrl(id);
     if (!exchange->m_bSaveAndValidate) return SetTextIfDifferent(control, value.Str());
-    std::wstring typed(::GetWindowTextLengthW(control) + 1, L'\0');
-    typed.resize(::GetWindowTextW(control, typed.data(), static_cast<int>(typed.size())));
-    const std::optional<std::string> path = typed.empty() ? std::string() : win::NarrowTargetName(typed);
-    if (!path || win::NamesDevice(*path)) {
-        const std::string refusal =
-            path ? win::DeviceNameText("the file", typed) : win::UnreachableNameText("the file", typed);
+    std::string refusal;
+    const std::optional<std::string> path = win::TypedPath(control, "the file", refusal);
+    if (!path) {
         exchange->m_pDlgWnd->MessageBox(refusal.c_str(), nullptr, MB_ICONWARNING);
         exchange->Fail();
     }
