@@ -40,6 +40,10 @@ uint64_t BytesOf(unsigned bits) {
     return (bits + 7) / 8;
 }
 
+bool IsPossibleSize(const TargaHeader& header) {
+    return header.width > 0 && header.height > 0 && int64_t{header.width} * header.height <= CWinBmp::kMostPixels;
+}
+
 // stb_image reads zeros beyond the end of the data and reports success.
 bool HoldsAllPixels(const TargaHeader& header, Data data) {
     uint64_t at = sizeof header + header.idLength;
@@ -60,27 +64,32 @@ bool HoldsAllPixels(const TargaHeader& header, Data data) {
 
 }  // namespace
 
+// stb_image gives the pixels with the components that the file has, and so makes no second copy of the picture with
+// others; the bitmap is made once they have come.
 bool DecodeTarga(Data data, CWinBmp& bitmap) {
     TargaHeader header;
     if (data.size() < sizeof header) return false;
     std::memcpy(&header, data.data(), sizeof header);
-    if (!HoldsAllPixels(header, data) || !bitmap.Create(header.width, header.height)) return false;
+    if (!IsPossibleSize(header) || !HoldsAllPixels(header, data)) return false;
 
     int width = 0;
     int height = 0;
+    int components = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, nullptr, STBI_rgb_alpha),
+        stbi_load_from_memory(data.data(), static_cast<int>(data.size()), &width, &height, &components, 0),
         stbi_image_free);
-    if (!pixels) return false;
+    if (!pixels || !bitmap.Create(width, height)) return false;
 
-    // Many programs write a fourth byte that means nothing, and say so in the header.
-    const bool hasAlpha = (header.descriptor & kAlphaBitsMask) != 0;
+    // Grey, grey and alpha, red green and blue, or those and alpha. Many programs write a fourth byte that means
+    // nothing, and say so in the header.
+    const bool grey = components < STBI_rgb;
+    const bool hasAlpha = components % 2 == 0 && (header.descriptor & kAlphaBitsMask) != 0;
     const stbi_uc* from = pixels.get();
     for (int y = 0; y < height; ++y) {
         uint8_t* to = bitmap.GetRow(y);
-        for (int x = 0; x < width; ++x, from += STBI_rgb_alpha) {
-            for (int component = 2; component >= 0; --component)
-                *to++ = OverWhite(from[component], hasAlpha ? from[3] : UINT8_MAX);
+        for (int x = 0; x < width; ++x, from += components) {
+            const stbi_uc alpha = hasAlpha ? from[components - 1] : UINT8_MAX;
+            for (int component = 2; component >= 0; --component) *to++ = OverWhite(from[grey ? 0 : component], alpha);
         }
     }
     return true;

@@ -1,5 +1,6 @@
-// Pictures of many pixels in few bytes, written here: flat grey JPEGs whose scans are chosen by the caller, and GIFs
-// of solid frames. Each scan or frame costs a reader the work of all its pixels, however short it is.
+// Pictures of many pixels in few bytes, written here: flat grey JPEGs whose scans are chosen by the caller, GIFs of
+// solid frames, and Targa pictures of one colour in runs. Each scan or frame costs a reader the work of all its pixels,
+// however short it is.
 #pragma once
 
 #include <windows.h>
@@ -210,5 +211,22 @@ inline std::string SolidFrames(int width, int height, int frames) {
 }
 
 }  // namespace gif
+
+namespace targa {
+
+// One colour in runs of as many pixels as a packet repeats. `pixel` is one pixel as the file holds it: a grey level,
+// or blue, green and red. The bottom row comes first.
+inline std::string Solid(int width, int height, const std::string& pixel) {
+    constexpr char kRunLengthGrey = 11, kRunLengthColour = 10;
+    constexpr size_t kMostInPacket = 128;
+    const char kind = pixel.size() == 1 ? kRunLengthGrey : kRunLengthColour;
+    std::string file = "\0\0"s + kind + std::string(9, '\0') + gif::Little16(width) + gif::Little16(height) +
+                       static_cast<char>(pixel.size() * 8) + '\0';
+    const std::string packet = static_cast<char>(0x80 | (kMostInPacket - 1)) + pixel;
+    for (size_t left = size_t(width) * height; left > 0; left -= std::min(left, kMostInPacket)) file += packet;
+    return file;
+}
+
+}  // namespace targa
 
 }  // namespace test

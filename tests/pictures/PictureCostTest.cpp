@@ -115,4 +115,29 @@ TEST(PictureCost, SystemCodecsHoldLittleBesideTheResult) {
     }
 }
 
+// The library's decoder holds the whole picture at its file's depth, from which the result is made.
+TEST(PictureCost, RunLengthTargaHoldsItsPixelsOnceBesideTheResult) {
+    constexpr int kSide = 4096;
+    const struct {
+        const char* kind;
+        std::string pixel;
+        COLORREF colour;
+    } cases[] = {
+        {"grey", "\x80", RGB(128, 128, 128)},
+        {"colour", "\x10\x80\xF0", RGB(0xF0, 0x80, 0x10)},
+    };
+    for (const auto& c : cases) {
+        const std::string file = test::targa::Solid(kSide, kSide, c.pixel);
+        ASSERT_LT(file.size(), kMegabyte) << c.kind;
+        CWinBmp bitmap;
+        bool decoded = false;
+        const size_t growth = test::PeakGrowth([&] { decoded = Decode(file, bitmap); });
+        ASSERT_TRUE(decoded) << c.kind;
+        EXPECT_EQ(FirstPixelOf(bitmap), c.colour) << c.kind;
+        const size_t held = size_t{kSide} * kSide * c.pixel.size();
+        EXPECT_LT(growth, ResultSize(kSide, kSide) + held + 8 * kMegabyte)
+            << c.kind << ": " << growth / kMegabyte << " MB";
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 // JPEGs, which its jpegtran made from the sequential ones in its usual ten scans, with the same coefficients.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/pictures/AnyPicDecoder.h"
 #include "platform/win/Handles.h"
 #include "tests/support/Sandbox.h"
@@ -111,6 +113,32 @@ TEST(PictureDecoder, SurvivesDamageToAnyByteOfAPictOrTarga) {
             refused += !Decode(damaged, bitmap);
         }
         EXPECT_GT(refused, 10) << name;
+    }
+}
+
+// A grey level stands for all three colours; where the header gives alpha bits, the alpha lays it over white.
+TEST(PictureDecoder, ReadsGreyTargasWithAndWithoutAlpha) {
+    const auto fourByOne = [](int bits, int alphaBits, const std::string& pixels) {
+        constexpr char kGrey = 3;
+        return "\0\0"s + kGrey + std::string(9, '\0') + "\4\0\1\0"s + static_cast<char>(bits) +
+               static_cast<char>(alphaBits) + pixels;
+    };
+    const struct {
+        const char* kind;
+        std::string data;
+        std::vector<COLORREF> row;
+    } cases[] = {
+        {"grey", fourByOne(8, 0, "\x00\x50\xA0\xFF"s), {RGB(0, 0, 0), RGB(80, 80, 80), RGB(160, 160, 160), kWhite}},
+        {"grey and alpha",
+         fourByOne(16, 8, "\x00\xFF"s + "\x00\x00"s + "\xA0\x80"s + "\x50\xFF"s),
+         {RGB(0, 0, 0), kWhite, RGB(207, 207, 207), RGB(80, 80, 80)}},
+    };
+    for (const auto& c : cases) {
+        CWinBmp bitmap;
+        ASSERT_TRUE(Decode(c.data, bitmap)) << c.kind;
+        std::vector<COLORREF> row;
+        for (int x = 0; x < 4; ++x) row.push_back(PixelOf(bitmap, x, 0));
+        EXPECT_EQ(row, c.row) << c.kind;
     }
 }
 
