@@ -116,6 +116,12 @@ TEST(Pictures, SmallFilesOfLargePicturesCostAboutTheirResult) {
     ReportBoth("Decode a baseline JPEG (" + Kilobytes(baseline) + "), against a bitmap of 8 bits", CostOf(baseline),
                ordinary, 3);
 
+    // stb_image unpacks the runs a pixel at a time, and holds the whole picture, three bytes a pixel here, while the
+    // result is made from it.
+    const std::string targa = test::targa::Solid(kSide, kSide, "\x10\x80\xF0");
+    ReportBoth("Decode a run-length Targa of one colour (" + Kilobytes(targa) + "), against a bitmap of 8 bits",
+               CostOf(targa), ordinary, 4, 2.5);
+
     // A clear code, one pixel's byte and the end code, of nine bits each: far fewer rows than the strip should hold.
     using namespace test::tiff;
     const std::string lzw = File({{kImageWidth, kShort, {kSide}},
