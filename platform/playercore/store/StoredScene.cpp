@@ -149,22 +149,31 @@ SceneAsStored ReadSceneAsStored(const SmartRef<DataInstance>& scene) {
     // Another program may have given the scene new file objects, and this one would still read the old ones.
     ThrowIfFailed(scene->Invalidate(ODBBaseClass::GetRequestID(), InvalidateScope::Instances));
     SceneAsStored stored;
-    for (const SceneFile& file : kSceneFiles) stored.push_back(StoredFile(scene, file.property));
+    const auto add = [&](const std::optional<win::Bytes>& bytes) {
+        if (!bytes) {
+            stored.emplace_back();
+            return;
+        }
+        const std::optional<win::Digest> digest = win::Sha256(*bytes);
+        if (!digest) ThrowAbout(scene, "cannot be compared with what is stored, for Windows made no digest of it");
+        stored.push_back(digest);
+    };
+    for (const SceneFile& file : kSceneFiles) add(StoredFile(scene, file.property));
     const SmartRef<PropertyInfo> description = RequireProperty(scene, schema::kDescription);
     if (description->IsNil()) {
-        stored.emplace_back();
+        add(std::nullopt);
     } else {
         const std::string text = description->GetValueAsString();
-        stored.emplace_back(win::Bytes(text.begin(), text.end()));
+        add(win::Bytes(text.begin(), text.end()));
     }
     // The order of the collection means nothing, so the files are taken by name.
-    std::map<std::string, std::optional<win::Bytes>> content;
+    std::map<std::string, SmartRef<DataInstance>> content;
     for (const SmartRef<DataInstance>& file : MembersOf(scene, schema::kSceneContent)) {
-        content.emplace(win::ToLower(file->GetName()), ContentOf(file));
+        content.emplace(win::ToLower(file->GetName()), file);
     }
-    for (auto& [name, bytes] : content) {
-        stored.emplace_back(win::Bytes(name.begin(), name.end()));
-        stored.push_back(std::move(bytes));
+    for (const auto& [name, file] : content) {
+        add(win::Bytes(name.begin(), name.end()));
+        add(ContentOf(file));
     }
     return stored;
 }

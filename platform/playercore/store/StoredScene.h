@@ -8,6 +8,7 @@
 #include "platform/database/hliptrs.h"
 #include "platform/playercore/binding/Binding.h"
 #include "platform/win/Bytes.h"
+#include "platform/win/Digest.h"
 
 class CQueryManager;
 
@@ -23,10 +24,11 @@ void FetchSceneForEditing(const SmartRef<DataInstance>& scene);
 std::string FetchSceneForPlaying(const SmartRef<DataInstance>& scene);
 void FetchMissingContent(const SmartRef<DataInstance>& scene);
 
-// What the database holds of the scene's page, table, palette, description and content files, its list of bindings
-// among them: all that a save of the scene writes, also when another program has stored it since this one read it.
-// Nothing stands for what is not stored.
-using SceneAsStored = std::vector<std::optional<win::Bytes>>;
+// Fingerprints of what the database holds of the scene's page, table, palette, description and content files, its
+// list of bindings among them: all that a save of the scene writes, also when another program has stored it since this
+// one read it. Nothing stands for what is not stored. Fingerprints, so that an open scene keeps no second copy of its
+// pictures.
+using SceneAsStored = std::vector<std::optional<win::Digest>>;
 SceneAsStored ReadSceneAsStored(const SmartRef<DataInstance>& scene);
 
 // Stores the page, table and palette that lie in the folder under `cachedName`. False when there is no such page.
