@@ -38,8 +38,11 @@ void PlayerParseCommandLine(std::wstring_view text) {
     if (text.empty()) return RefuseCommandLine("CommandLine is required");
     const size_t bar = text.find(L'|');
     if (bar == std::wstring_view::npos) return RefuseCommandLine("CommandLine in wrong format");
-    const std::optional<std::string> content = win::NarrowName(text.substr(0, bar));
-    if (!content) return RefuseCommandLine(win::UnreachableNameText("the file", text.substr(0, bar)));
+    // An empty content path names no file, and goes to the player core as it stands.
+    const std::wstring_view contentText = text.substr(0, bar);
+    const std::optional<std::string> content =
+        contentText.empty() ? std::optional(std::string()) : win::NarrowName(contentText);
+    if (!content) return RefuseCommandLine(win::UnreachableNameText("the file", contentText));
     const std::optional<std::string> arguments = win::ExactlyNarrow(text.substr(bar + 1));
     if (!arguments) {
         return RefuseCommandLine("Varo cannot use the arguments " + win::DisplayedText(text.substr(bar + 1)) +

@@ -184,13 +184,23 @@ TEST(Player, RefusesAPageThatTheCodePageWouldTakeForAnother) {
     }
 }
 
+TEST(Player, HandsAnEmptyContentPathToItsCore) {
+    // The stand-in core opens the content, which is missing, and then the page that the arguments name.
+    const test::ExpectedBox missing;
+    test::Program player("VaroPlay.exe", "|" + WritePage("Demo.SDT"));
+    EXPECT_EQ(missing.Text(), "The page file  was not found.");
+    const HWND window = test::WaitForWindow("VARO Player - Demo");
+    ::PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(player.WaitForExit(), 0u);
+}
+
 TEST(Player, SaysWhatIsWrongWithItsCommandLineAndEnds) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "CommandLine is required"},
         {"page.sdt", "CommandLine in wrong format"},
     };
     for (const auto& [commandLine, message] : cases) {
-        const test::ExpectedBox box;
+        const test::ExpectedBox box(IDOK, test::ExpectFindableAlone);
         test::Program player("VaroPlay.exe", commandLine);
         EXPECT_EQ(box.Text(), message);
         EXPECT_EQ(player.WaitForExit(), 0u);
