@@ -105,10 +105,13 @@ std::wstring LongForm(const std::wstring& path) {
     return length > 0 && length < longForm.size() ? longForm.substr(0, length) : path;
 }
 
-// Both end in a backslash. A short name and a long one name the same folder, in any case.
-bool IsSameFolder(const std::string& a, const std::string& b) {
+// Both in full. A short name and a long one name the same folder, in any case, with or without a final backslash.
+bool IsSameFolder(const std::wstring& a, const std::wstring& b) {
     if (a.empty() || b.empty()) return false;
-    const std::wstring longA = LongForm(ToWide(a)), longB = LongForm(ToWide(b));
+    std::wstring longA = LongForm(a), longB = LongForm(b);
+    for (std::wstring* path : {&longA, &longB}) {
+        if (!path->ends_with(L'\\')) path->push_back(L'\\');
+    }
     return ::CompareStringOrdinal(longA.data(), static_cast<int>(longA.size()), longB.data(),
                                   static_cast<int>(longB.size()), TRUE) == CSTR_EQUAL;
 }
@@ -349,7 +352,8 @@ std::string UsableCacheFolder(const std::string& stored) {
     if (stored.empty()) return {};
     const std::string full = JoinPath(FullPath(stored), "");
     if (NamesDevice(full) || full.size() > kLongestCacheFolder || !IsFolder(full)) return {};
-    return IsSameFolder(full, TemporaryFolder()) ? std::string() : full;
+    // The temporary folder as Windows gives it, for other programs' files lie there even where Varo cannot use it.
+    return IsSameFolder(ToWide(full), WideFullPath(PlainForm(WideTemporaryFolder()))) ? std::string() : full;
 }
 
 std::string UserDataFolderProblem() {

@@ -437,6 +437,11 @@ TEST_F(StoreTest, ATemporaryFolderThatLeavesNoRoomForTheCacheIsNamed) {
                       "\\: its path is longer than 218 characters, and Windows keeps no "
                       "shorter name for it.");
         EXPECT_EQ(::GetFileAttributesW((folder + L"\\Varo").c_str()), INVALID_FILE_ATTRIBUTES) << length;
+
+        // Stored by an earlier version as the temporary folder itself, where cleaning the cache would delete other
+        // programs' files. It is no cache though Varo cannot use the folder.
+        win::WriteText(GetQuillonGeneralKey().Get(), kVaroCacheValue, win::FromWide(folder) + "\\");
+        EXPECT_EQ(Doc().GetVaroCache(), "") << length;
     }
 }
 
