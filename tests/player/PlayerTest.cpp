@@ -13,6 +13,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/Program.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
 
 namespace {
@@ -174,7 +175,10 @@ TEST(Player, RefusesAPageThatTheCodePageWouldTakeForAnother) {
         {test::WideTempPath(L"x\\\uFF0E\uFF0E\uFF3CDemo.SDT"), "x\\???Demo.SDT"},
     };
     for (const auto& [page, shown] : cases) {
-        const test::ExpectedBox box;
+        const test::ExpectedBox box(IDOK, [](HWND refusal) {
+            test::ExpectFindableAlone(refusal);
+            test::Screenshot("player-page-unreachable", refusal);
+        });
         test::Program played(win::ToWide(test::ProductFolder() + "VaroPlay.exe"), page + L"|");
         EXPECT_EQ(box.Text(), "Varo cannot use the file " + test::TempPath(shown) +
                                   ": its path has letters that the system's code page for non-Unicode programs lacks, "

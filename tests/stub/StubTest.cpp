@@ -8,6 +8,7 @@
 #include "tests/support/Dialogs.h"
 #include "tests/support/Program.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
 #include "tests/support/Wait.h"
 
@@ -111,7 +112,7 @@ TEST(Stub, SaysWhatIsWrongAndExitsWithZero) {
     SetCache(test::TempPath());
     ::SetEnvironmentVariableA("HLI_REF_LEVEL", "NO");
     for (const auto& [executable, message] : cases) {
-        const test::ExpectedBox box;
+        const test::ExpectedBox box(IDOK, test::ExpectFindableAlone);
         test::Program stub(executable);
         EXPECT_EQ(box.Text(), message) << executable;
         EXPECT_EQ(box.Caption(), "VARO tavrin");
@@ -124,7 +125,10 @@ TEST(Stub, RefusesATemporaryFolderThatTheNarrowCallsCannotReachAndTakesNoOther) 
     const std::string executable = MakeExecutable("App.exe");
     CopyProgram("recorder.exe", "VaroPlay.exe");
     const test::ScopedTemporaryFolder redirected(test::WideTempPath(test::kForeignName));
-    const test::ExpectedBox box;
+    const test::ExpectedBox box(IDOK, [](HWND shown) {
+        test::ExpectFindableAlone(shown);
+        test::Screenshot("stub-temporary-folder-unreachable", shown);
+    });
     test::Program stub(executable);
     EXPECT_TRUE(box.Text().starts_with("Varo cannot use the temporary folder " + test::TempPath("?ukasz")))
         << box.Text();
