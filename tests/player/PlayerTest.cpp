@@ -188,6 +188,19 @@ TEST(Player, RefusesAPageThatTheCodePageWouldTakeForAnother) {
     }
 }
 
+TEST(Player, RefusesArgumentsThatTheCodePageWouldTakeForOthers) {
+    // The stand-in core opens the page that the arguments name, and would open their look-alike "Lukasz.SDT".
+    WritePage("Lukasz.SDT", kImpostorBlue);
+    const std::wstring arguments = test::WideTempPath(test::kForeignName + std::wstring(L".SDT"));
+    const test::ExpectedBox box;
+    test::Program played(win::ToWide(test::ProductFolder() + "VaroPlay.exe"),
+                         win::ToWide(WritePage("Demo.SDT")) + L"|" + arguments);
+    EXPECT_EQ(box.Text(), "Varo cannot use the arguments " + test::TempPath("?ukasz.SDT") +
+                              ": they have letters that the system's code page for non-Unicode programs lacks.");
+    EXPECT_EQ(box.Caption(), "Bad Command Line");
+    EXPECT_EQ(played.WaitForExit(), 0u);
+}
+
 TEST(Player, HandsAnEmptyContentPathToItsCore) {
     // The stand-in core opens the content, which is missing, and then the page that the arguments name.
     const test::ExpectedBox missing;
