@@ -349,7 +349,8 @@ std::string TemporaryFolderProblem() {
 }
 
 std::string UsableCacheFolder(const std::string& stored) {
-    if (stored.empty()) return {};
+    // A relative path would name a folder in whatever folder is current, which changes with every page.
+    if (!IsFullPath(stored)) return {};
     const std::string full = JoinPath(FullPath(stored), "");
     if (NamesDevice(full) || full.size() > kLongestCacheFolder || !IsFolder(full)) return {};
     // The temporary folder as Windows gives it, for other programs' files lie there even where Varo cannot use it.

@@ -381,13 +381,16 @@ TEST_F(StoreTest, AnUnusableCacheSettingIsReplaced) {
     EXPECT_EQ(Doc().GetVaroCache(), test::TempPath());
 
     // Stored by a run whose temporary folder was given in the device space, or left no room for the pages, or the
-    // temporary folder itself, where cleaning the cache would delete other programs' files.
+    // temporary folder itself, where cleaning the cache would delete other programs' files. A relative path would
+    // name a folder in whatever folder is current, which changes with every page.
     const std::string cache = test::TempPath("cache\\");
     ASSERT_TRUE(win::MakeFolders(cache));
+    ASSERT_TRUE(::SetCurrentDirectoryA(test::TempPath().c_str()));
     const std::wstring tooLong = test::FolderOfLength(win::kLongestCacheFolder + 1);
     ASSERT_TRUE(test::MakeWideFolders(tooLong));
-    for (const std::string& stored : {test::TempPath("missing"), "\\\\?\\" + cache, "\\\\.\\" + cache,
-                                      win::FromWide(tooLong), win::TemporaryFolder()}) {
+    for (const std::string& stored :
+         {test::TempPath("missing"), "\\\\?\\" + cache, "\\\\.\\" + cache, win::FromWide(tooLong),
+          win::TemporaryFolder(), std::string("cache"), cache.substr(0, 2) + "cache", cache.substr(2)}) {
         win::WriteText(key.Get(), kVaroCacheValue, stored);
         EXPECT_EQ(Doc().GetVaroCache(), win::TemporaryFolder() + "Varo\\") << stored;
         EXPECT_EQ(win::ReadText(key.Get(), kVaroCacheValue), win::TemporaryFolder() + "Varo\\");
