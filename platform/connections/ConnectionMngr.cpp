@@ -132,10 +132,14 @@ bool CConnectionMngr::RemoveConnection(unsigned id) {
 bool CConnectionMngr::Connect(unsigned id) {
     Connection connection = Lookup(id);
     if (connection.name.empty()) return Fail(kUnknownConnection);
+    const bool isLocal = connection.stored && connections::IsLocal(connection.name);
+    if (isLocal && !connection.database) {
+        if (const std::string problem = connections::StoredLocalProblem(); !problem.empty())
+            return MoveLocal(problem, connection.path);
+    }
     // Only LOCAL can be without a path, and only where the user's folder has none that Varo can use.
     if (connection.path.empty()) return Fail(win::UserDataFolderProblem());
     if (!connection.database) {
-        const bool isLocal = connection.stored && connections::IsLocal(connection.name);
         connection.database = isLocal ? OpenOrCreate(connection.path, connection.name)
                                       : ObjectDatabase::Open(connection.path, connection.name);
         if (!connection.database) return Fail(OpenFailure(connection.name));
@@ -146,6 +150,15 @@ bool CConnectionMngr::Connect(unsigned id) {
     m_connections[id - 1].database = connection.database;
     m_currentId = id;
     return true;
+}
+
+bool CConnectionMngr::MoveLocal(const std::string& problem, const std::string& place) {
+    // Its databases stay where they are, and the user would not find his work in the new one without a word. The
+    // registry keeps the new place, so that he is told once.
+    if (place.empty()) return Fail(problem + "\n\n" + win::UserDataFolderProblem());
+    if (!connections::WriteConnection({kLocalConnectionName, place}))
+        return Fail(problem + "\n\nThe connection cannot be stored in the registry.");
+    return Fail(problem + "\n\nFrom now on LOCAL's database is " + place + ". Connect again to use it.");
 }
 
 void CConnectionMngr::Disconnect(unsigned id) {

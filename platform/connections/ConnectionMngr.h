@@ -71,6 +71,9 @@ private:
 
     Connection Lookup(unsigned id) const;
     unsigned Remember(const std::string& name, const std::string& path, bool stored);
+    // Refuses to connect LOCAL at a path that the registry holds for it and that cannot serve, and keeps its place in
+    // the user's folder there instead.
+    bool MoveLocal(const std::string& problem, const std::string& place);
     // Always false, which is also the id of no connection.
     bool Fail(const std::string& reason);
 

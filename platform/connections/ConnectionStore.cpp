@@ -30,6 +30,23 @@ std::string ReadPath(HKEY connections, const std::string& name) {
     return win::ReadPath(win::OpenKeyToRead(connections, name.c_str()).Get(), kPathValue).value_or("");
 }
 
+constexpr char kStoredLocal[] = "LOCAL's stored database";
+
+// At a relative path or a device, every run would make a new, empty LOCAL wherever the current folder is, and a
+// look-alike would name another file.
+std::string StoredLocalProblem(HKEY connections) {
+    const win::UniqueKey key = win::OpenKeyToRead(connections, kLocalConnectionName);
+    const std::optional<std::wstring> stored = win::ReadWideText(key.Get(), kPathValue);
+    if (!stored || stored->empty()) return {};
+    const std::optional<std::string> path = win::NarrowTargetName(*stored);
+    if (!path) return win::UnreachableNameText(kStoredLocal, *stored);
+    if (win::NamesDevice(*path)) return win::DeviceNameText(kStoredLocal, *stored);
+    if (!win::IsFullPath(*path))
+        return win::Format("Varo cannot use %s %s: it is no full path on a drive or a share.", kStoredLocal,
+                           win::DisplayedText(*stored).c_str());
+    return {};
+}
+
 bool IsListed(const std::vector<StoredConnection>& stored, const std::string& name) {
     return std::ranges::any_of(stored, [&](const StoredConnection& c) { return win::EqualsNoCase(c.name, name); });
 }
@@ -47,14 +64,10 @@ bool IsValidName(const std::string& name) {
 
 std::vector<StoredConnection> ReadConnections() {
     const std::vector<win::UniqueKey> keys = ConnectionKeys();
-    // Every user has a LOCAL of his own. A stored path that is relative, or names a device, was never a place for it:
-    // the file would be made anew wherever the current folder is.
-    std::string localPath = ReadPath(keys.front().Get(), kLocalConnectionName);
-    if (!win::IsFullPath(localPath) || win::NamesDevice(localPath)) localPath.clear();
-    // Stays empty where the user's folder has no path that Varo can use.
-    const std::string userFolder = win::UserDataFolder();
-    if (localPath.empty() && !userFolder.empty()) localPath = userFolder + kLocalFileName + kDatabaseExtension;
-    std::vector<StoredConnection> stored{{kLocalConnectionName, localPath}};
+    // Every user has a LOCAL of his own.
+    const bool isStored = StoredLocalProblem(keys.front().Get()).empty();
+    const std::string localPath = isStored ? ReadPath(keys.front().Get(), kLocalConnectionName) : std::string();
+    std::vector<StoredConnection> stored{{kLocalConnectionName, localPath.empty() ? LocalPlace() : localPath}};
 
     for (const win::UniqueKey& key : keys) {
         for (const std::string& name : win::SubkeyNames(key.Get())) {
@@ -65,6 +78,15 @@ std::vector<StoredConnection> ReadConnections() {
     std::ranges::sort(stored.begin() + 1, stored.end(), {},
                       [](const StoredConnection& c) { return win::ToLower(c.name); });
     return stored;
+}
+
+std::string LocalPlace() {
+    const std::string userFolder = win::UserDataFolder();
+    return userFolder.empty() ? userFolder : userFolder + kLocalFileName + kDatabaseExtension;
+}
+
+std::string StoredLocalProblem() {
+    return StoredLocalProblem(win::OpenProductKey(win::kConnectionsKey, win::IfMissing::Fail).Get());
 }
 
 bool WriteConnection(const StoredConnection& connection) {

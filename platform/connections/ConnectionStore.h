@@ -21,6 +21,12 @@ bool IsValidName(const std::string& name);
 
 // "LOCAL" is among them also before it has been stored.
 std::vector<StoredConnection> ReadConnections();
+// LOCAL's place in the user's folder; empty where that folder has no path that Varo can use. LOCAL is there unless
+// the registry holds another path for it that can serve.
+std::string LocalPlace();
+// Why the path that the registry holds for LOCAL cannot serve it, naming that path; empty where it can, or there is
+// none. LOCAL is then at its place.
+std::string StoredLocalProblem();
 bool WriteConnection(const StoredConnection& connection);
 bool EraseConnection(const std::string& name);
 

@@ -59,20 +59,26 @@ std::optional<std::string> ReadText(HKEY key, const char* name) {
     return std::string(BoundedText(bytes));
 }
 
-std::optional<std::string> ReadPath(HKEY key, const char* name) {
+std::optional<std::wstring> ReadWideText(HKEY key, const char* name) {
     const std::wstring wideName = ToWide(name);
     DWORD type = 0;
     DWORD size = 0;
     if (::RegQueryValueExW(key, wideName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
     if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
     // One more character than the value holds, for a value stored without its terminator.
-    std::wstring path(size / sizeof(wchar_t) + 1, L'\0');
-    if (::RegQueryValueExW(key, wideName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(path.data()), &size) !=
+    std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+    if (::RegQueryValueExW(key, wideName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &size) !=
         ERROR_SUCCESS) {
         return std::nullopt;
     }
-    path.resize(std::wcslen(path.c_str()));
-    return path.empty() ? std::string() : NarrowTargetName(path);
+    text.resize(std::wcslen(text.c_str()));
+    return text;
+}
+
+std::optional<std::string> ReadPath(HKEY key, const char* name) {
+    const std::optional<std::wstring> path = ReadWideText(key, name);
+    if (!path) return std::nullopt;
+    return path->empty() ? std::string() : NarrowTargetName(*path);
 }
 
 bool WriteText(HKEY key, const char* name, const std::string& text) {

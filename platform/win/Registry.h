@@ -36,6 +36,9 @@ UniqueKey OpenMachineProductKey(std::string_view subkey);
 // Nothing when the key is null, or the value is missing or of another type.
 std::optional<std::string> ReadText(HKEY key, const char* name);
 
+// The same, as the system keeps it, with every letter that the code page lacks.
+std::optional<std::wstring> ReadWideText(HKEY key, const char* name);
+
 // A value that holds a path, which the system keeps wide: the narrow path that reaches what it names, by the rule of
 // NarrowTargetName. Nothing also where there is none, for the code page's look-alike letters would name another file.
 std::optional<std::string> ReadPath(HKEY key, const char* name);

@@ -171,18 +171,53 @@ TEST_F(Connections, AnApplicationDataFolderThatLeavesNoRoomForVarosOwnIsRefusedB
     }
 }
 
-TEST_F(Connections, LocalIsMadeOnlyAtAFullPathThatNamesNoDevice) {
-    // Earlier runs stored these; the file would be made anew wherever the current folder is.
+TEST_F(Connections, AStoredLocalPathThatCannotServeIsNamedOnceAndLocalMovesToItsPlace) {
     const win::UniqueKey key = win::OpenProductKey(win::JoinPath(win::kConnectionsKey, "LOCAL"));
-    for (const char* stored : {"C:rel\\Varo\\Local.vdb", "NUL\\Varo\\Local.vdb", "\\\\.\\NUL"}) {
-        ASSERT_TRUE(win::WriteText(key.Get(), "DatabaseFile", stored));
+    const std::string place = win::UserDataFolder() + "Local.vdb";
+    const std::wstring foreign = test::WideTempPath(test::kForeignName) + L"\\Local.vdb";
+    // Earlier runs stored the first three, where each run made a new, empty database wherever the current folder was.
+    const struct {
+        std::wstring stored;
+        std::string shown;
+        const char* reason;
+    } cases[] = {
+        {L"C:rel\\Varo\\Local.vdb", "C:rel\\Varo\\Local.vdb", "it is no full path on a drive or a share."},
+        {L"NUL\\Varo\\Local.vdb", "NUL\\Varo\\Local.vdb", "it is no full path on a drive or a share."},
+        {L"\\\\.\\NUL", "\\\\.\\NUL", "it names a device, not a file."},
+        {foreign, test::TempPath("?ukasz\\Local.vdb"), "its path has letters that the system's code page"},
+        // Fullwidth backslashes, whose look-alikes would name C:\rel\Local.vdb.
+        {L"C:\\rel\uFF3CLocal.vdb", "C:\\rel?Local.vdb", "its path has letters that the system's code page"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(
+            ::RegSetValueExW(key.Get(), L"DatabaseFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.stored.c_str()),
+                             static_cast<DWORD>((c.stored.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
         CConnectionMngr manager;
         const unsigned local = manager.GetConnectionIDOf("LOCAL");
-        EXPECT_EQ(manager.GetConnectionPath(local), win::UserDataFolder() + "Local.vdb") << stored;
+        EXPECT_FALSE(manager.Connect(local)) << c.shown;
+        const std::string text = manager.GetErrorText();
+        EXPECT_TRUE(text.starts_with("Varo cannot use LOCAL's stored database " + c.shown + ": " + c.reason)) << text;
+        EXPECT_TRUE(text.ends_with("\n\nFrom now on LOCAL's database is " + place + ". Connect again to use it."))
+            << text;
+        EXPECT_EQ(win::ReadText(key.Get(), "DatabaseFile"), place);
         ASSERT_TRUE(manager.Connect(local)) << manager.GetErrorText();
+        EXPECT_EQ(manager.GetConnectionPath(local), place);
     }
-    EXPECT_EQ(win::ReadText(key.Get(), "DatabaseFile"), win::UserDataFolder() + "Local.vdb");
+    EXPECT_FALSE(win::IsFolder(win::FullPath("C:rel\\Varo")));
 
+    // A full path that names a file stays LOCAL's, without a word.
+    const std::string kept = test::TempPath("kept\\Local.vdb");
+    ASSERT_TRUE(win::WriteText(key.Get(), "DatabaseFile", kept));
+    CConnectionMngr manager;
+    const unsigned local = manager.GetConnectionIDOf("LOCAL");
+    ASSERT_TRUE(manager.Connect(local)) << manager.GetErrorText();
+    EXPECT_EQ(manager.GetConnectionPath(local), kept);
+    EXPECT_TRUE(win::IsFile(kept));
+}
+
+TEST_F(Connections, LocalIsMadeOnlyAtAFullPathThatNamesNoDevice) {
+    const win::UniqueKey key = win::OpenProductKey(win::JoinPath(win::kConnectionsKey, "LOCAL"));
     const struct {
         const wchar_t* folder;
         const char* refusal;
@@ -190,7 +225,7 @@ TEST_F(Connections, LocalIsMadeOnlyAtAFullPathThatNamesNoDevice) {
         {L"C:rel", "C:rel: it is no full path on a drive or a share."},
         {L"NUL", "NUL: it names a device."},
     };
-    ASSERT_EQ(::RegDeleteValueA(key.Get(), "DatabaseFile"), ERROR_SUCCESS);
+    ::RegDeleteValueA(key.Get(), "DatabaseFile");
     for (const auto& c : unusable) {
         const test::ScopedApplicationData redirected(c.folder);
         CConnectionMngr manager;
