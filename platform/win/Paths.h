@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -86,10 +87,16 @@ inline constexpr char kVaroFolder[] = "Varo\\";
 inline constexpr char kPlayFolder[] = "Play\\";
 // The longest name of an application or a scene, which the cache also gives to its files.
 inline constexpr size_t kLongestOwnerName = 27;
-// The longest path of a cache folder, with its final backslash, that leaves room for a page named after a scene, with
-// an extension such as ".sdt".
-inline constexpr size_t kLongestCacheFolder =
-    MAX_PATH - 1 - (std::size(kPlayFolder) - 1) - kLongestOwnerName - (std::size(".sdt") - 1);
+// The longest object id: a database's 32 hexadecimal digits, a colon and a number of up to 19 digits. The cache names
+// the files in which it shows and edits the images of objects after their ids.
+inline constexpr size_t kLongestObjectId = 32 + 1 + 19;
+// The longest name that the cache gives a file, with the folder in the cache where it lies: a picture that shows an
+// object's image, "<id>.bound.bmp", is longer than a page that plays, "Play\<scene>.sdt".
+inline constexpr size_t kLongestCacheFileName =
+    std::max(kLongestObjectId + (std::size(".bound.bmp") - 1),
+             (std::size(kPlayFolder) - 1) + kLongestOwnerName + (std::size(".sdt") - 1));
+// The longest path of a cache folder, with its final backslash, that leaves room for every file that the cache names.
+inline constexpr size_t kLongestCacheFolder = MAX_PATH - 1 - kLongestCacheFileName;
 
 // These end in a backslash. UserDataFolder is Varo's folder in the user's application data; it may not exist yet.
 // ProgramFolder is the folder of the program's file by the rule of NarrowName, empty where the narrow calls cannot

@@ -5,6 +5,7 @@
 #include "platform/playercore/QueryIterator.h"
 #include "platform/playercore/Refresh.h"
 #include "platform/playercore/RegistryKeys.h"
+#include "platform/playercore/binding/BoundPictures.h"
 #include "platform/playercore/store/CacheFiles.h"
 #include "platform/playercore/store/FileObjects.h"
 #include "platform/playercore/store/StoredScene.h"
@@ -419,15 +420,23 @@ TEST_F(StoreTest, ATemporaryFolderWithoutAUsablePathGivesNoCacheAndIsNamed) {
 
 TEST_F(StoreTest, ATemporaryFolderThatLeavesNoRoomForTheCacheIsNamed) {
     {
-        // The longest that leaves room for a page named after a scene whose name is as long as the names may be.
-        const std::wstring folder = test::FolderOfLength(218);
+        // The longest that leaves room for the files that the cache names: a page named after a scene whose name is as
+        // long as the names may be, and a picture named after the object whose image it shows.
+        const std::wstring folder = test::FolderOfLength(192);
         ASSERT_TRUE(test::MakeWideFolders(folder));
         const test::ScopedTemporaryFolder redirected(folder);
         ::RegDeleteValueA(GetQuillonGeneralKey().Get(), kVaroCacheValue);
         const std::string page = core::PlayFolder() + std::string(win::kLongestOwnerName, 'n') + ".sdt";
         EXPECT_TRUE(win::WriteWholeFile(page, std::string_view("page"))) << page.size();
+        const std::string picture = core::WriteBoundPicture(Referenced(m_lamp, "Photo"), kStorageEachTime);
+        EXPECT_TRUE(win::IsFile(picture)) << win::FromWide(folder);
+        // A database's 32 hexadecimal digits, and the largest number that an object can have.
+        const std::string longestId = std::string(32, 'f') + ":9223372036854775807";
+        const std::string named = Doc().GetCacheFilePath(longestId.c_str(), ".bound.bmp");
+        ASSERT_TRUE(win::WriteWholeFile(named, std::string_view("picture"))) << named.size();
+        EXPECT_TRUE(win::ReadWholeFile(named)) << named.size();
     }
-    for (const size_t length : {219, 243}) {
+    for (const size_t length : {193, 218}) {
         const std::wstring folder = test::FolderOfLength(length);
         ASSERT_TRUE(test::MakeWideFolders(folder));
         const test::ScopedTemporaryFolder redirected(folder);
@@ -437,7 +446,7 @@ TEST_F(StoreTest, ATemporaryFolderThatLeavesNoRoomForTheCacheIsNamed) {
                   "Could not find/create the VARO cache directory.\n\nVaro cannot use the "
                   "temporary folder " +
                       win::FromWide(folder) +
-                      "\\: its path is longer than 218 characters, and Windows keeps no "
+                      "\\: its path is longer than 192 characters, and Windows keeps no "
                       "shorter name for it.");
         EXPECT_EQ(::GetFileAttributesW((folder + L"\\Varo").c_str()), INVALID_FILE_ATTRIBUTES) << length;
 

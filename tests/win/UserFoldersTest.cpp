@@ -39,7 +39,7 @@ std::wstring DeepFolder(const std::wstring& link) {
 TEST(UserFolders, TheTemporaryFolderIsReachedByItsShortNameWhenTheLongOneWillNotDo) {
     // The last is the longest that leaves room for the cache's pages in it.
     for (const std::wstring& folder : {WideTempPath(L"plain"), WideTempPath(kForeignName),
-                                       DeepFolder(L"a folder with a long name"), test::FolderOfLength(218)}) {
+                                       DeepFolder(L"a folder with a long name"), test::FolderOfLength(192)}) {
         ASSERT_TRUE(test::MakeWideFolders(folder));
         const test::ScopedTemporaryFolder redirected(folder);
         ExpectReaches(win::TemporaryFolder(), folder);
@@ -59,8 +59,8 @@ TEST(UserFolders, AFolderWithoutAUsablePathIsRefusedByName) {
         // A folder that is not there has no short name, as on a volume that keeps none.
         {WideTempPath(kForeignName), false, "?ukasz", "code page"},
         // Short names are no shorter than names that fit 8.3 already.
-        {DeepFolder(L"ABCDEFGH"), true, "\\ABCDEFGH\\ABCDEFGH", "longer than 218 characters"},
-        {test::FolderOfLength(219), true, "\\LONG\\AAAAAAAA", "longer than 218 characters"},
+        {DeepFolder(L"ABCDEFGH"), true, "\\ABCDEFGH\\ABCDEFGH", "longer than 192 characters"},
+        {test::FolderOfLength(193), true, "\\LONG\\AAAAAAAA", "longer than 192 characters"},
     };
     for (const auto& c : cases) {
         if (c.exists) {

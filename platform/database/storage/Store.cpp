@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
 
 namespace odb {
 namespace {
@@ -16,6 +17,9 @@ constexpr std::int64_t kApplicationId = 0x5641524F;  // "VARO"
 constexpr std::int64_t kFormatVersion = 1;
 
 constexpr std::size_t kIdentityLength = 32;
+// An object id is the identity, a colon and the object's number. The cache names files after it.
+static_assert(kIdentityLength + 1 + (std::numeric_limits<Id>::digits10 + 1) <= win::kLongestObjectId,
+              "the temporary folder must leave room for a file named after the longest object id");
 
 constexpr char kLayout[] = R"sql(
 PRAGMA application_id = 0x5641524F;

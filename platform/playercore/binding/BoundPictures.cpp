@@ -8,6 +8,7 @@
 #include "platform/playercore/store/FileObjects.h"
 #include "platform/win/Bytes.h"
 #include "platform/win/Files.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace core {
@@ -15,6 +16,8 @@ namespace {
 
 // The object id with a plain ".bmp" is the file in which an outside program edits the image.
 constexpr char kBoundPictureEnding[] = ".bound.bmp";
+static_assert(win::kLongestObjectId + (std::size(kBoundPictureEnding) - 1) <= win::kLongestCacheFileName,
+              "the temporary folder must leave room for a picture named after the longest object id");
 constexpr uint16_t kBitmapFileSignature = 0x4D42;
 
 std::set<std::string> g_writtenByThisProcess;
