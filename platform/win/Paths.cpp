@@ -22,9 +22,10 @@ struct UserFolder {
     const char* what;
     size_t longest;
 };
-// The narrow calls make a folder only when its path leaves room for an 8.3 file name, and Varo's own folder, which
-// holds LOCAL, must fit in the application data folder.
-constexpr UserFolder kApplicationData{"the application data folder", MAX_PATH - 12 - (std::size(kVaroFolder) - 1)};
+// Varo's own folder, which holds LOCAL, must fit in the application data folder with the files that LOCAL needs. The
+// narrow calls make a folder only when its path leaves room for an 8.3 file name, and those are longer.
+constexpr UserFolder kApplicationData{"the application data folder",
+                                      MAX_PATH - 1 - (std::size(kVaroFolder) - 1) - kLongestUserDataFileName};
 constexpr UserFolder kTemporary{"the temporary folder", kLongestCacheFolder - (std::size(kVaroFolder) - 1)};
 
 // In a double-byte code page the second byte of a character may look like a backslash.

@@ -83,6 +83,10 @@ std::wstring CommandLineText();
 
 // Varo's folder in the user's application data, and the player's cache in the temporary folder.
 inline constexpr char kVaroFolder[] = "Varo\\";
+// The longest name of a file in Varo's folder in the application data: LOCAL's database while it is being made,
+// "Local.vdb.<thread id>.new", and the journal beside it, which adds "-journal".
+inline constexpr size_t kLongestUserDataFileName =
+    (std::size("Local.vdb") - 1) + (std::size(".4294967295.new") - 1) + (std::size("-journal") - 1);
 // The cache's folder of the pages that play, each named after its scene.
 inline constexpr char kPlayFolder[] = "Play\\";
 // The longest name of an application or a scene, which the cache also gives to its files.

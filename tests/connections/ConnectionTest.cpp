@@ -158,17 +158,30 @@ TEST_F(Connections, WhereTheUsersFolderHasNoUsablePathNoDatabaseIsMadeElsewhere)
 }
 
 TEST_F(Connections, AnApplicationDataFolderThatLeavesNoRoomForVarosOwnIsRefusedByName) {
-    for (const size_t length : {244, 248}) {
+    for (const size_t length : {223, 243}) {
         const std::wstring folder = test::FolderOfLength(length);
         ASSERT_TRUE(test::MakeWideFolders(folder));
         const test::ScopedApplicationData redirected(folder);
         CConnectionMngr manager;
         EXPECT_FALSE(manager.Connect(manager.GetConnectionIDOf("LOCAL")));
         EXPECT_EQ(manager.GetErrorText(), "Varo cannot use the application data folder " + win::FromWide(folder) +
-                                              ": its path is longer than 243 characters, and Windows keeps no "
+                                              ": its path is longer than 222 characters, and Windows keeps no "
                                               "shorter name for it.");
         EXPECT_EQ(::GetFileAttributesW((folder + L"\\Varo").c_str()), INVALID_FILE_ATTRIBUTES) << length;
     }
+}
+
+TEST_F(Connections, LocalIsMadeAndWrittenInTheLongestApplicationDataFolderThatVaroTakes) {
+    const std::wstring folder = test::FolderOfLength(222);
+    ASSERT_TRUE(test::MakeWideFolders(folder));
+    const test::ScopedApplicationData redirected(folder);
+    CConnectionMngr manager;
+    const unsigned local = manager.GetConnectionIDOf("LOCAL");
+    ASSERT_TRUE(manager.Connect(local)) << manager.GetErrorText();
+    // A write needs the database's journal beside it.
+    const auto applications = manager.GetOdbOf(local)->GetClassData(schema::kLibraryFamily, schema::kApplicationClass);
+    ASSERT_TRUE(applications);
+    EXPECT_EQ(applications->NewDataInstance(kThrowOnError)->Add(), 0) << HLI_GetErrorInfo()->what();
 }
 
 TEST_F(Connections, AStoredLocalPathThatCannotServeIsNamedOnceAndLocalMovesToItsPlace) {
