@@ -7,6 +7,7 @@
 #include "platform/win/Paths.h"
 #include "shell/app/Preferences.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/Dialogs.h"
 #include "tests/support/Program.h"
 
 namespace {
@@ -26,13 +27,17 @@ TEST(ShellProgram, ExportsEveryFunctionOfItsApiUndecorated) {
     EXPECT_EQ(count, 63);
 }
 
-TEST(ShellProgram, RunsHiddenUntilItIsClosedAndThenWritesItsSettings) {
+// Without the player core, which would show its windows, the program says why it cannot go on while its stage is still
+// hidden, and ends.
+TEST(ShellProgram, RunsHiddenAndWithoutItsPlayerCoreSaysWhyEndsAndWritesItsSettings) {
     const shell::PlayerCoreHidden hidden;
+    ::DeleteFileA(shell::PreferencesPath().c_str());
+    const test::ExpectedBox refusal(IDOK, [](HWND) {
+        const HWND stage = FindWindowA("PLW-Glazewright", "- VARO Scene   (Editing)");
+        EXPECT_TRUE(stage && !IsWindowVisible(stage));
+    });
     test::Program program("Varo.exe");
-    const auto stage = [] { return FindWindowA("PLW-Glazewright", "- VARO Scene   (Editing)"); };
-    ASSERT_TRUE(test::WaitUntil([&] { return stage() != nullptr; }));
-    EXPECT_FALSE(IsWindowVisible(stage()));
-    PostMessageA(stage(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(refusal.Text(), win::ProgramLibraryProblem("ztkv7ply.dll"));
     EXPECT_EQ(program.WaitForExit(), 0u);
     EXPECT_EQ(GetPrivateProfileIntA("PREFS", "CanvasWidth", 0, shell::PreferencesPath().c_str()), 640u);
 }
