@@ -124,8 +124,9 @@ const char* MisplacedFolderReason(const std::wstring& folder) {
     const std::wstring plain = PlainForm(folder);
     const std::string shown = DisplayedText(plain);
     if (NamesDevice(shown)) return "it names a device";
-    if (!IsFullPath(shown) || (plain != folder && WideFullPath(plain) != plain))
-        return "it is no full path on a drive or a share";
+    if (!IsFullPath(shown)) return "it is no full path on a drive or a share";
+    if (plain != folder && WideFullPath(plain) != plain)
+        return "outside the system's device space its path names another folder";
     return nullptr;
 }
 

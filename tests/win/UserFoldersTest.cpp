@@ -182,8 +182,20 @@ TEST(UserFolders, AFolderGivenInTheSystemsDeviceSpaceIsTakenInItsPlainForm) {
             EXPECT_EQ(win::TemporaryFolderProblem(), "");
         }
     }
-    const test::ScopedApplicationData redirected(L"\\\\.\\" + WideTempPath(L"plain"));
-    EXPECT_EQ(win::UserDataFolder(), test::TempPath("plain\\Varo\\"));
+    {
+        const test::ScopedApplicationData redirected(L"\\\\.\\" + WideTempPath(L"plain"));
+        EXPECT_EQ(win::UserDataFolder(), test::TempPath("plain\\Varo\\"));
+    }
+    // Outside the device space a final dot or blank is dropped, so that these would name the folder plain.
+    for (const wchar_t* name : {L"plain.", L"plain "}) {
+        const std::wstring folder = L"\\\\?\\" + WideTempPath(name);
+        ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+        const test::ScopedApplicationData redirected(folder);
+        EXPECT_EQ(win::UserDataFolder(), "");
+        EXPECT_EQ(win::UserDataFolderProblem(),
+                  "Varo cannot use the application data folder " + win::DisplayedText(folder) +
+                      ": outside the system's device space its path names another folder.");
+    }
 }
 
 TEST(UserFolders, AnApplicationDataFolderThatIsNoFullPathOrADeviceIsRefusedByName) {
