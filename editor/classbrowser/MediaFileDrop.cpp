@@ -59,6 +59,8 @@ bool DropOn(HDROP drop, const SmartRef<Target>& target) {
     } else if (!taken) {
         ShowDatabaseError(target);
         AppMessageBox(IDS_NO_DROPPED_FILE_ACCEPTED);
+    } else {
+        ReportRefusedFiles(files);
     }
     return taken;
 }

@@ -356,6 +356,10 @@ const std::wstring kLookAlikeNames[] = {kForeignName + std::wstring(L".bmp"),
                                         L"x\\d\uFF3C\uFF0E\uFF0E\uFF3C\uFF0E\uFF0E\uFF3Cs.bmp",
                                         L"\uFF2E\uFF35\uFF2C.bmp"};
 
+const std::string kLettersLacking =
+    "its path has letters that the system's code page for non-Unicode programs lacks, and Windows keeps no short name "
+    "for it without them";
+
 TEST_F(ClassTrees, TakeEachDroppedFileFromTheFileThatWindowsNamed) {
     OpenBrowser(schema::kMediaFamily);
     Command(ID_VIEW_CLASS_LIST);
@@ -413,6 +417,32 @@ TEST_F(ClassTrees, RefuseADroppedFileThatCannotBeReachedOrIsADeviceNamingIt) {
     EXPECT_EQ(
         m_database->GetClassData(schema::kMediaFamily, schema::kImageClass)->GetInstances(/*ownOnly=*/true)->Count(),
         0);
+}
+
+TEST_F(ClassTrees, NameTheDroppedFilesThatAreRefusedInOneBoxAfterTakingTheOthers) {
+    OpenBrowser(schema::kMediaFamily);
+    Command(ID_VIEW_CLASS_LIST);
+    SelectClass({"Image"});
+    const std::wstring folder = WideTempPath(L"dropped");
+    ASSERT_TRUE(MakeWideFolders(folder));
+    ASSERT_TRUE(WriteWideFile(folder + L"\\plain.bmp", "BM plain"));
+    // Files that are not there have no short names, as on a volume that keeps none.
+    const std::vector<std::wstring> dropped = {folder + L"\\plain.bmp", folder + L"\\" + kLookAlikeNames[0],
+                                               folder + L"\\\uFF23\uFF2F\uFF2D\uFF11.bmp", folder + L"\\com1.bmp"};
+    {
+        const ExpectedBox box(IDOK, [](HWND shown) {
+            ExpectFindableAlone(shown);
+            Screenshot("refused-dropped-files");
+        });
+        SendFileDrop(Tree(), TreeItemPoint(Tree(), {"Image"}), dropped);
+        Settle();
+        const std::string shown = TempPath("dropped\\");
+        EXPECT_EQ(box.Text(), "Varo cannot use the file " + shown + "?ukasz.bmp: " + kLettersLacking +
+                                  ".\n\nVaro cannot use the file " + shown + "????.bmp: " + kLettersLacking +
+                                  ".\n\nVaro cannot use the file " + shown +
+                                  "com1.bmp: it names a device, not a file.");
+    }
+    EXPECT_EQ(Objects(), Texts{"plain.bmp"});
 }
 
 TEST_F(ClassTrees, PickListOffersAFamilysClassesOrThePrimitiveTypes) {

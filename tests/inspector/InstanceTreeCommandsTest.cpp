@@ -1,5 +1,6 @@
 // The commands of an instance's tree, and files that are dropped on it.
 #include <deque>
+#include <sstream>
 
 #include "editor/foundation/app/EditorState.h"
 #include "editor/inspector/picture/DibView.h"
@@ -8,6 +9,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 #include "tests/editorsupport/FileDrop.h"
 #include "tests/editorsupport/Question.h"
 #include "tests/inspector/InstanceTreeFixture.h"
@@ -179,6 +181,30 @@ TEST_F(InstanceTreeCommands, ACollectionShowsTheSuitableFilesAndStaysWatched) {
     EXPECT_EQ(Children(Item("Photos")).size(), 2u);
     Set(m_album, "Photos", "EMPTY");
     EXPECT_EQ(Children(Item("Photos")), Texts{"<No collection members>"});
+}
+
+TEST_F(InstanceTreeCommands, ACollectionTakesTheFilesItCanReachAndNamesTheOthersInOneBox) {
+    Expand(Item("Photos"));
+    // Files that are not there have no short names, as on a volume that keeps none.
+    const std::vector<std::wstring> dropped = {
+        win::ToWide(PictureFile("a.jpg")), test::WideTempPath(test::kForeignName + std::wstring(L".jpg")),
+        test::WideTempPath(L"\uFF23\uFF2F\uFF2D\uFF11.jpg"), test::WideTempPath(L"nul.jpg")};
+    {
+        const test::ExpectedBox box;
+        test::SendFileDrop(Tree().m_hWnd, PointOn(Item("Photos")), dropped);
+        Settle();
+        std::istringstream text(box.Text());
+        for (const auto& [shown, reason] :
+             {std::pair{"?ukasz.jpg: ", "code page"}, std::pair{"????.jpg: ", "code page"},
+              std::pair{"nul.jpg: ", "names a device"}}) {
+            std::string line;
+            ASSERT_TRUE(std::getline(text >> std::ws, line)) << box.Text();
+            EXPECT_TRUE(line.starts_with("Varo cannot use the file " + test::TempPath(shown))) << line;
+            EXPECT_NE(line.find(reason), std::string::npos) << line;
+        }
+        EXPECT_TRUE(text.peek() == EOF) << box.Text();
+    }
+    EXPECT_EQ(Children(Item("Photos")).size(), 1u);
 }
 
 TEST_F(InstanceTreeCommands, AFileDroppedOnAnInstanceReplacesAndRenamesIt) {

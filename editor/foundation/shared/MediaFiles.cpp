@@ -6,6 +6,7 @@
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/Texts.h"
 #include "platform/database/Database.h"
+#include "platform/win/MessageBoxes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
@@ -101,6 +102,14 @@ bool DroppedFilesMatchType(HDROP drop, MMType type, const SmartRef<FamilyData>& 
     return std::ranges::any_of(DroppedFiles(drop), [&](const DroppedFile& file) {
         return IsFileOfMultimediaType(type, file.extension.c_str(), family);
     });
+}
+
+void ReportRefusedFiles(const std::vector<DroppedFile>& files) {
+    std::string text;
+    for (const DroppedFile& file : files) {
+        if (!file.refusal.empty()) text += (text.empty() ? "" : "\n\n") + file.refusal;
+    }
+    if (!text.empty()) win::TaskModalMessageBox(text.c_str(), LoadText(IDS_VARO_CAPTION), MB_OK | MB_ICONWARNING);
 }
 
 bool UpdateMinorType(const ODBBaseClassPtr& object) {

@@ -31,6 +31,10 @@ std::vector<DroppedFile> DroppedFiles(HDROP drop);
 // Whether at least one of them suits the type, refused files included.
 bool DroppedFilesMatchType(HDROP drop, MMType type, const SmartRef<FamilyData>& family);
 
+// For a drop that took some of its files: one box that names each of these that was refused, and none where none was.
+// A drop that takes none reports its last error instead.
+void ReportRefusedFiles(const std::vector<DroppedFile>& files);
+
 // Brings an instance's "MinorType" property in line with its content's file name. False when it has no such property
 // or the type is unknown.
 bool UpdateMinorType(const ODBBaseClassPtr& object);

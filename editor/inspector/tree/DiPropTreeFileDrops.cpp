@@ -38,6 +38,16 @@ bool FilesSuit(HDROP drop, PropertyInfo& property) {
     return cls && DroppedFilesMatchType(drop, property.GetMultimediaType(), cls->GetFam());
 }
 
+// Those of the property's type; the others are passed over without a word.
+std::vector<DroppedFile> SuitableFiles(HDROP drop, PropertyInfo& property) {
+    const SmartRef<ClassData> declared = property.GetClassData();
+    std::vector<DroppedFile> files = DroppedFiles(drop);
+    std::erase_if(files, [&](const DroppedFile& file) {
+        return !IsFileOfMultimediaType(declared->GetMultimediaType(), file.extension.c_str(), declared->GetFam());
+    });
+    return files;
+}
+
 // A new empty file in the temporary folder. It is made exclusively, so that its name is nobody else's. Without a
 // folder that can be used, the error names it.
 std::string NewStorageFile(const std::string& extension) {
@@ -166,17 +176,18 @@ void CDiPropTree::DropFilesOnProperty(HDROP drop, HTREEITEM item, const SmartRef
     }
 
     // The item is brought up to date once, whichever of the files are taken.
-    const std::vector<DroppedFile> files = DroppedFiles(drop);
+    const std::vector<DroppedFile> files = SuitableFiles(drop, *property);
     MutedItem muted(this, item);
     const bool stored = StoreFiles(files, property);
     muted.Unmute();
     if (!stored) return ReportNothingAccepted(property);
     // A member is replaced in its collection, whose item has heard of that.
-    if (property->isSetMember() || !IsItemShown(this, item)) return;
-
-    if (!isCollection) {
-        GetTreeCtrl().SetItemText(
-            item, PropertyLabel(property->GetName(), win::ToLower(win::FileNameOf(files.front().path))));
+    if (!property->isSetMember() && IsItemShown(this, item)) {
+        if (!isCollection) {
+            GetTreeCtrl().SetItemText(
+                item, PropertyLabel(property->GetName(), win::ToLower(win::FileNameOf(files.front().path))));
+        }
+        OnValueChanged(item, property);
     }
-    OnValueChanged(item, property);
+    ReportRefusedFiles(files);
 }
