@@ -9,6 +9,7 @@
 #include "tests/appmanager/ManagerTest.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 
 using namespace test;
 using namespace std::string_literals;
@@ -185,6 +186,51 @@ TEST_F(Distribution, TheDialogStaysUntilPathConnectionAndIconAreUsable) {
     EXPECT_EQ(done->Text(), "The create executable operation was successfully completed.");
     EXPECT_EQ(ResourceOf(target, RT_RCDATA, 3), scene->GetOID());
     EXPECT_EQ(ResourceOf(target, RT_ICON, 1), IconImage('a'));
+}
+
+TEST_F(Distribution, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) {
+    AddScene(AddApplication("Demo"), "Intro");
+    Settle();
+    Select({"Demo", "Intro"});
+    const ExpectedBox compile(IDNO);
+    const ExpectedDialog asking("Create Distribution Executable", [&](HWND dialog) {
+        const HWND field = Control(dialog, IDC_EXE_PATH);
+        const auto typed = [&] {
+            std::wstring text(MAX_PATH, L'\0');
+            text.resize(::GetWindowTextW(field, text.data(), MAX_PATH));
+            return text;
+        };
+        // Neither is there, so neither has a short name.
+        const struct {
+            std::wstring path;
+            std::string refusal;
+        } cases[] = {
+            {WideTempPath(kForeignName + std::wstring(L"\\Demo.exe")),
+             "Varo cannot use the file " + TempPath("?ukasz\\Demo.exe: ")},
+            {WideTempPath(L"\uFF24emo.exe"), "Varo cannot use the file " + TempPath("?emo.exe: ")},
+            {WideTempPath(L"missing\\Demo.exe"), "You must enter a valid path and executable file name"},
+        };
+        for (const auto& c : cases) {
+            ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.path.c_str()));
+            ::SendMessage(Control(dialog, IDC_EXE_PROVIDE_ICON), BM_CLICK, 0, 0);
+            EXPECT_TRUE(::IsWindowEnabled(Control(dialog, IDC_EXE_ICON_PATH)));
+            ::SendMessage(Control(dialog, IDC_EXE_DEFAULT_ICON), BM_CLICK, 0, 0);
+            EXPECT_FALSE(::IsWindowEnabled(Control(dialog, IDC_EXE_ICON_PATH)));
+            {
+                const ExpectedDialog browsing("Open", IDCANCEL);
+                Press(dialog, IDC_EXE_BROWSE_PATH);
+            }
+            EXPECT_TRUE(typed() == c.path) << win::DisplayedText(typed());
+            const ExpectedBox box(IDOK, [&](HWND shown) {
+                EXPECT_EQ(::GetWindow(shown, GW_OWNER), dialog);
+                if (&c == cases) Screenshot("distribution-refused-path");
+            });
+            Press(dialog, IDOK);
+            EXPECT_TRUE(box.Text().starts_with(c.refusal)) << box.Text();
+        }
+        Press(dialog, IDCANCEL);
+    });
+    Command(ID_CREATE_DISTRIBUTION_EXE);
 }
 
 TEST_F(Distribution, NeedsAnOpeningSceneAndACompilationThatSucceeds) {

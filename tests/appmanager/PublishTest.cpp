@@ -110,6 +110,42 @@ TEST_F(Publish, TakesATypedPathByTheNarrowPathThatReachesItOrRefusesItShowingIt)
     EXPECT_EQ(win::ReadText(GetQuillonHTTPKey().Get(), "Default HTML File Location"), win::NarrowName(folder));
 }
 
+TEST_F(Publish, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) {
+    WorkDialog([](HWND dialog) {
+        const HWND field = Control(dialog, IDC_PUBLISH_HTML);
+        const auto typed = [&] {
+            std::wstring text(MAX_PATH, L'\0');
+            text.resize(::GetWindowTextW(field, text.data(), MAX_PATH));
+            return text;
+        };
+        // Neither is there, so neither has a short name.
+        const struct {
+            std::wstring path;
+            std::string refusal;
+        } cases[] = {
+            {WideTempPath(kForeignName + std::wstring(L"\\Intro.html")),
+             "Varo cannot use the file " + TempPath("?ukasz\\Intro.html: ")},
+            {WideTempPath(L"\uFF29ntro.html"), "Varo cannot use the file " + TempPath("?ntro.html: ")},
+            {WideTempPath(L"missing\\Intro.html"), "The path name for the HTML file is invalid"},
+        };
+        for (const auto& c : cases) {
+            ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.path.c_str()));
+            ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDC_PUBLISH_HTML, EN_KILLFOCUS),
+                          reinterpret_cast<LPARAM>(field));
+            ::SendMessage(Control(dialog, IDC_PUBLISH_OTHER), BM_CLICK, 0, 0);
+            EXPECT_TRUE(::IsWindowEnabled(Control(dialog, IDC_PUBLISH_BROWSE_CONNECTION)));
+            ::SendMessage(Control(dialog, IDC_PUBLISH_CURRENT), BM_CLICK, 0, 0);
+            {
+                const ExpectedDialog browsing("Save", IDCANCEL);
+                Press(dialog, IDC_PUBLISH_BROWSE_HTML);
+            }
+            EXPECT_TRUE(typed() == c.path) << win::DisplayedText(typed());
+            EXPECT_TRUE(AnswerToOk(dialog).starts_with(c.refusal));
+        }
+        Press(dialog, IDCANCEL);
+    });
+}
+
 TEST_F(Publish, AnEmptyAddressOnlyWarnsAndAFileThatCannotBeWrittenFails) {
     ASSERT_TRUE(win::MakeFolders(TempPath("Intro.html")));
     WorkDialog([](HWND dialog) {

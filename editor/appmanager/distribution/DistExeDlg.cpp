@@ -36,11 +36,13 @@ UINT MessageOf(IconFault fault) {
     }
 }
 
-// False on Cancel, which leaves the path as it is.
-bool BrowseForFile(CWnd& parent, const char* extension, const char* filter, CString& path) {
+// Starts from the path in the field. False on Cancel, which leaves the field as it is.
+bool BrowseForFile(CWnd& parent, int field, const char* extension, const char* filter, CString& path) {
+    ReadReachablePath(parent, field, path);
     CFileDialog dialog(/*open=*/TRUE, extension, path, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, &parent);
     if (dialog.DoModal() != IDOK) return false;
     path = dialog.GetPathName();
+    parent.SetDlgItemText(field, path);
     return true;
 }
 
@@ -112,7 +114,9 @@ bool CDistExeDlg::ShowIconPreview() {
 }
 
 void CDistExeDlg::OnIconChoice() {
-    UpdateData();
+    // The choice alone: a typed path is refused when the dialog is confirmed.
+    CDataExchange exchange(this, /*saveAndValidate=*/TRUE);
+    DDX_Radio(&exchange, IDC_EXE_DEFAULT_ICON, m_iconChoice);
     for (const int id : {IDC_EXE_ICON_PATH, IDC_EXE_BROWSE_ICON}) {
         GetDlgItem(id)->EnableWindow(m_iconChoice == ProvideFile);
     }
@@ -125,15 +129,11 @@ void CDistExeDlg::OnBrowseConnection() {
 }
 
 void CDistExeDlg::OnBrowseExecutable() {
-    UpdateData();
-    if (BrowseForFile(*this, "*.exe", LoadText(IDS_EXECUTABLE_FILTER), m_executablePath)) UpdateData(FALSE);
+    BrowseForFile(*this, IDC_EXE_PATH, "*.exe", LoadText(IDS_EXECUTABLE_FILTER), m_executablePath);
 }
 
 void CDistExeDlg::OnBrowseIcon() {
-    UpdateData();
-    if (!BrowseForFile(*this, "*.ico", nullptr, m_iconPath)) return;
-    UpdateData(FALSE);
-    ShowIconPreview();
+    if (BrowseForFile(*this, IDC_EXE_ICON_PATH, "*.ico", nullptr, m_iconPath)) ShowIconPreview();
 }
 
 BOOL CDistExeDlg::OnHelpInfo(HELPINFO* info) {

@@ -127,7 +127,9 @@ void CPublishWebDlg::Warn(UINT textId) const {
 }
 
 void CPublishWebDlg::OnConnectionChoice() {
-    UpdateData();
+    // The choice alone: a typed path is refused when the dialog is confirmed.
+    CDataExchange exchange(this, /*saveAndValidate=*/TRUE);
+    DDX_Radio(&exchange, IDC_PUBLISH_CURRENT, m_connectionChoice);
     EnableConnectionControls();
 }
 
@@ -137,25 +139,27 @@ void CPublishWebDlg::OnBrowseConnection() {
     SetDlgItemText(IDC_PUBLISH_OTHER_NAME, connections.GetConnectionName(m_otherId).c_str());
 }
 
-void CPublishWebDlg::BrowseForFile(UINT extensionId, UINT filterId, CString& path) {
-    UpdateData();
+void CPublishWebDlg::BrowseForFile(int field, UINT extensionId, UINT filterId, CString& path) {
+    ReadReachablePath(*this, field, path);
     CFileDialog dialog(/*open=*/FALSE, LoadText(extensionId), path, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        LoadText(filterId), this);
     if (dialog.DoModal() != IDOK) return;
     path = dialog.GetPathName();
-    UpdateData(FALSE);
+    SetDlgItemText(field, path);
 }
 
 void CPublishWebDlg::OnBrowseConnectionFile() {
-    BrowseForFile(IDS_CONNECTION_FILE_EXTENSION, IDS_CONNECTION_FILE_FILTER, m_connectionFilePath);
+    BrowseForFile(IDC_PUBLISH_CONNECTION_FILE, IDS_CONNECTION_FILE_EXTENSION, IDS_CONNECTION_FILE_FILTER,
+                  m_connectionFilePath);
 }
 
 void CPublishWebDlg::OnBrowseHtml() {
-    BrowseForFile(IDS_HTML_EXTENSION, IDS_HTML_FILTER, m_htmlPath);
+    BrowseForFile(IDC_PUBLISH_HTML, IDS_HTML_EXTENSION, IDS_HTML_FILTER, m_htmlPath);
 }
 
+// A path that no narrow path reaches leaves the guess as it was, and is refused when the dialog is confirmed.
 void CPublishWebDlg::OnHtmlKillFocus() {
-    if (m_serverEdited || !UpdateData()) return;
+    if (m_serverEdited || !ReadReachablePath(*this, IDC_PUBLISH_HTML, m_htmlPath)) return;
     GuessServerName(/*fallBack=*/false);
     SetDlgItemText(IDC_PUBLISH_SERVER, m_server);
 }

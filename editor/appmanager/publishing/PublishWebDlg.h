@@ -29,7 +29,8 @@ private:
     UINT FindConnectionFault() const;
     UINT RememberFolders() const;
     void Warn(UINT textId) const;
-    void BrowseForFile(UINT extensionId, UINT filterId, CString& path);
+    // Starts from the path in the field, and puts the chosen one there.
+    void BrowseForFile(int field, UINT extensionId, UINT filterId, CString& path);
 
     void OnConnectionChoice();
     void OnBrowseConnection();

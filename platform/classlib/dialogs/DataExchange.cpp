@@ -95,6 +95,13 @@ void DDX_Path(CDataExchange* exchange, int id, CString& value) {
     value = *path;
 }
 
+bool ReadReachablePath(CWnd& dialog, int id, CString& value) {
+    std::string refusal;
+    const std::optional<std::string> path = win::TypedPath(::GetDlgItem(dialog.m_hWnd, id), "the file", refusal);
+    if (path) value = *path;
+    return path.has_value();
+}
+
 void DDX_Text(CDataExchange* exchange, int id, int& value) {
     ExchangeInteger(exchange, id, value, AFX_IDP_ENTER_INTEGER);
 }
