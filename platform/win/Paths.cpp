@@ -277,12 +277,14 @@ std::optional<std::string> NarrowName(std::wstring_view wide) {
 }
 
 std::optional<std::string> NarrowTargetName(std::wstring_view wide) {
-    if (std::optional<std::string> narrow = NarrowName(wide)) return narrow;
+    if (wide.empty()) return std::nullopt;
+    if (std::optional<std::string> narrow = ExactlyNarrow(wide)) return narrow;
+    // A file saved by its short name may be made anew under that name, and lose its own.
     const size_t nameStart = wide.find_last_of(L"\\/") + 1;
-    if (nameStart == 0 || nameStart == wide.size()) return std::nullopt;
-    const std::optional<std::string> folder = NarrowName(wide.substr(0, nameStart));
-    const std::optional<std::string> name = ExactlyNarrow(wide.substr(nameStart));
-    return folder && name ? std::optional(JoinPath(*folder, *name)) : std::nullopt;
+    const std::optional<std::string> name =
+        nameStart == 0 || nameStart == wide.size() ? std::nullopt : ExactlyNarrow(wide.substr(nameStart));
+    const std::optional<std::string> folder = name ? NarrowName(wide.substr(0, nameStart)) : std::nullopt;
+    return folder ? std::optional(JoinPath(*folder, *name)) : NarrowName(wide);
 }
 
 std::optional<std::string> TypedPath(HWND field, const char* what, std::string& refusal) {

@@ -51,8 +51,8 @@ std::optional<std::string> ExactlyNarrow(std::wstring_view wide);
 // page's look-alike letters would name another file, another folder or a device.
 std::optional<std::string> NarrowName(std::wstring_view wide);
 
-// The same for a file that may not be there yet, as the target of a save: where it has no short form, its folder by
-// NarrowName and its own name exactly as the code page holds it.
+// The same for a file that may not be there yet, as the target of a save: where the code page holds its own name, its
+// folder by NarrowName and that name exactly, else its short form.
 std::optional<std::string> NarrowTargetName(std::wstring_view wide);
 
 // A path that the user typed into a field, which the system hands over wide: the narrow path that reaches what it

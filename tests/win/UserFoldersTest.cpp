@@ -133,6 +133,28 @@ TEST(UserFolders, ANameThatWindowsHandsOverReachesTheSameFileOrNone) {
     EXPECT_EQ(win::NarrowName(L""), std::nullopt);
 }
 
+TEST(UserFolders, ASaveTargetKeepsItsOwnNameInAFolderThatOnlyItsShortNameReaches) {
+    const std::wstring foreign = WideTempPath(kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(foreign));
+    ASSERT_TRUE(test::MakeWideFolders(WideTempPath(L"plain")));
+    const std::optional<std::string> shortFolder = win::NarrowName(foreign);
+    ASSERT_TRUE(shortFolder);
+    MakeWideFile(foreign + L"\\My page.sdt");
+    MakeWideFile(WideTempPath(L"plain\\My page.sdt"));
+    const struct {
+        std::wstring path;
+        std::optional<std::string> target;
+    } cases[] = {
+        {foreign + L"\\My page.sdt", *shortFolder + "\\My page.sdt"},
+        {foreign + L"\\New page.sdt", *shortFolder + "\\New page.sdt"},
+        // A fullwidth letter that is not there has no short name.
+        {foreign + L"\\\uFF2Dy page.sdt", std::nullopt},
+        {WideTempPath(L"plain\\My page.sdt"), test::TempPath("plain\\My page.sdt")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(win::NarrowTargetName(c.path), c.target) << win::DisplayedText(c.path);
+    EXPECT_EQ(Contents(*win::NarrowTargetName(foreign + L"\\My page.sdt")), "wide");
+}
+
 // The current folder for a while.
 class ScopedCurrentFolder : win::Pinned {
 public:
