@@ -215,6 +215,25 @@ TEST_F(SceneItemInspector, TakesATypedContentFileByThePathThatReachesItOrRefuses
     EXPECT_TRUE(test::FileContent(UpBitmap()) == bitmap) << UpBitmap();
 }
 
+TEST_F(SceneItemInspector, BrowseStartsFromTheTypedContentFileAndNotALookAlike) {
+    VAROObjW& frame = InspectSceneItems({m_button->Id()});
+    Pick(frame, "Button Content");
+    CFormCnt& form = *frame.GetPane<CFormCnt>(Pane::Right);
+    const std::string red = test::FileContent(test::WriteBitmap("red.BMP", test::kRed));
+    // The code page would name the second in place of the first.
+    ASSERT_TRUE(test::WriteWideFile(test::WideTempPath(test::kForeignName + std::wstring(L".BMP")), red));
+    test::WriteBitmap("Lukasz.BMP", test::kBlue);
+    ::SetWindowTextW(Field(frame, IDC_UP_BITMAP_FILE),
+                     test::WideTempPath(test::kForeignName + std::wstring(L".BMP")).c_str());
+    {
+        const test::ExpectedDialog browse("Open", [](HWND dialog) { test::PostCommand(dialog, IDOK); });
+        ClickOn(Field(frame, IDC_UP_BITMAP_BROWSE));
+    }
+    const Question yes;
+    EXPECT_EQ(form.ApplyContent(), IDYES);
+    EXPECT_TRUE(test::FileContent(UpBitmap()) == red) << UpBitmap();
+}
+
 TEST_F(SceneItemInspector, FollowsTheStageWhileItsThumbtackIsPressed) {
     const std::string longName(300, 'N');
     const auto lamp = test::AddInstance(AddClass("Product"), "Lamp");

@@ -9,6 +9,7 @@
 #include "editor/foundation/dialogs/TError.h"
 #include "editor/inspector/InspectorIds.h"
 #include "editor/inspector/forms/FormLayout.h"
+#include "platform/classlib/dialogs/DataExchange.h"
 #include "platform/classlib/dialogs/FileDialog.h"
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/win/Files.h"
@@ -186,7 +187,9 @@ void CFormCnt::OnBrowse(UINT button) {
     const auto row = std::ranges::find(kRows, static_cast<int>(button), &Row::button);
     if (row == std::end(kRows)) return;
     const FileType type = FileTypeOf(KindOfRow(row - kRows, m_cursorMode));
-    const CString current = GetDlgItemText(row->edit);
+    // A typed name that no narrow path reaches starts the dialog empty, and not at a look-alike.
+    CString current;
+    ReadReachablePath(*this, row->edit, current);
     // The dialog puts the period in front of the default extension itself.
     const char* defaultExtension = type.extensions.front() + 1;
     CFileDialog dialog(/*open=*/TRUE, defaultExtension, current.Str().ends_with('\\') ? "" : current.GetString(),
