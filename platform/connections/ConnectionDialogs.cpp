@@ -1,5 +1,7 @@
 #include "platform/connections/ConnectionDialogs.h"
 
+#include <optional>
+
 #include "platform/classlib/dialogs/FileDialog.h"
 #include "platform/connections/ConnectionIds.h"
 #include "platform/connections/ConnectionStore.h"
@@ -90,7 +92,15 @@ void NewConnectionDialog::OnBrowse() {
 }
 
 void NewConnectionDialog::OnOK() {
-    std::string path = TrimmedText(IDC_CONNECTION_FILE);
+    // The system hands the typed path over wide; the narrow text would have look-alikes in it.
+    std::string refusal;
+    const std::optional<std::string> typed =
+        win::TypedPath(GetDlgItem(IDC_CONNECTION_FILE)->m_hWnd, "the database", refusal);
+    if (!typed) {
+        MessageBox(refusal.c_str(), kBoxCaption, MB_ICONERROR);
+        return;
+    }
+    std::string path(win::Trim(*typed));
     // The current folder is nowhere that the user would look for it again.
     if (!path.empty() && win::FolderOf(path).empty()) {
         const std::string folder = win::UserDataFolder();

@@ -394,6 +394,42 @@ TEST_F(Connections, AConnectionFileReachesTheDatabaseItNamesAndNeverALookAlike) 
     }
 }
 
+TEST_F(Connections, ANewConnectionsTypedDatabaseIsTheOneThatWasTypedOrIsRefusedNamingIt) {
+    const std::wstring folder = test::WideTempPath(test::kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(folder));
+    // The code page would name this folder in place of the other.
+    ASSERT_TRUE(test::MakeWideFolders(test::WideTempPath(L"Lukasz")));
+    test::ExpectedDialog chooser("Select Connection", [&](HWND dialog) {
+        test::ExpectedDialog adding("New Connection", [&](HWND form) {
+            const auto type = [&](const std::wstring& path) {
+                ::SetWindowTextW(test::Control(form, IDC_CONNECTION_FILE), path.c_str());
+            };
+            test::SetText(form, IDC_CONNECTION_NAME, "Shop");
+            // Neither is there, so neither has a short name.
+            const struct {
+                std::wstring path;
+                std::string shown;
+            } refused[] = {{folder + L"2\\shop.vdb", test::TempPath("?ukasz2\\shop.vdb: ")},
+                           {folder + L"\\\uFF33hop.vdb", test::TempPath("?ukasz\\?hop.vdb: ")}};
+            for (const auto& c : refused) {
+                type(c.path);
+                test::ExpectedBox refusal;
+                test::Press(form, IDOK);
+                EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the database " + c.shown)) << refusal.Text();
+                EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(form); }));
+            }
+            type(folder + L"\\shop.vdb");
+            test::Press(form, IDOK);
+        });
+        test::Press(dialog, IDC_CONNECTION_ADD);
+        EXPECT_BECOMES(test::Choices(test::Control(dialog, IDC_CONNECTION_LIST)), {"LOCAL", "Shop"});
+        test::Press(dialog, IDOK);
+    });
+    EXPECT_EQ(m_manager.GetConnectionName(m_manager.SelectConnection()), "Shop");
+    EXPECT_TRUE(test::WideFileExists(folder + L"\\shop.vdb"));
+    EXPECT_FALSE(test::WideFileExists(test::WideTempPath(L"Lukasz\\shop.vdb")));
+}
+
 TEST_F(Connections, TheChooserAddsAConnectionAndKeepsTheCurrentOne) {
     ASSERT_TRUE(m_manager.Connect(m_manager.GetConnectionIDOf("LOCAL")));
     test::ExpectedDialog chooser("Select Connection", [&](HWND dialog) {
