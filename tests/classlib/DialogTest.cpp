@@ -172,34 +172,40 @@ TEST(FileDialog, GivesThePathThatReachesTheChosenFileWhateverItsName) {
     }
 }
 
-TEST(FileDialog, SavesInTheChosenFolderUnderAnExactNameOrRefusesTheNameShowingIt) {
+// An Open dialog that needs no existing file chooses a new one too, such as a database to be made.
+TEST(FileDialog, TakesANewFileInTheChosenFolderUnderAnExactNameOrRefusesTheNameShowingIt) {
     const std::wstring folder = test::WideTempPath(test::kForeignName);
     ASSERT_TRUE(test::MakeWideFolders(folder));
     ASSERT_TRUE(test::MakeWideFolders(test::WideTempPath(L"Lukasz")));
-    {
-        CFileDialog dialog(/*open=*/FALSE, "act", nullptr, OFN_NOCHANGEDIR);
-        const test::ExpectedDialog choice("Save", test::ChooseFile(folder + L"\\sky.act"));
-        ASSERT_EQ(dialog.DoModal(), IDOK);
-        ASSERT_TRUE(win::WriteWholeFile(dialog.GetPathName().Str(), "saved")) << dialog.GetPathName().Str();
-        EXPECT_TRUE(test::WideFileExists(folder + L"\\sky.act")) << dialog.GetPathName().Str();
-        EXPECT_TRUE(dialog.GetPathName().Str().ends_with("\\sky.act")) << dialog.GetPathName().Str();
-        EXPECT_EQ(dialog.GetPathName().Left(dialog.m_ofn.nFileOffset), win::FolderOf(dialog.GetPathName().Str()));
-    }
-    const struct {
-        std::wstring name;
-        std::string shown;
-        const char* reason;
-    } cases[] = {
-        {test::kForeignName + std::wstring(L".act"), test::TempPath("?ukasz.act"), "code page"},
-        {L"\uFF23\uFF2F\uFF2D\uFF11.act", test::TempPath("????.act"), "code page"},
-    };
-    for (const auto& c : cases) {
-        CFileDialog dialog(/*open=*/FALSE, "act", nullptr, OFN_NOCHANGEDIR);
-        const test::ExpectedDialog choice("Save", test::ChooseFile(test::WideTempPath(c.name)));
-        const test::ExpectedBox box;
-        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-        EXPECT_TRUE(box.Text().starts_with("Varo cannot use the file " + c.shown + ": ")) << box.Text();
-        EXPECT_NE(box.Text().find(c.reason), std::string::npos) << box.Text();
+    for (const BOOL open : {FALSE, TRUE}) {
+        const char* caption = open ? "Open" : "Save";
+        {
+            CFileDialog dialog(open, "act", nullptr, OFN_NOCHANGEDIR);
+            const test::ExpectedDialog choice(caption, test::ChooseFile(folder + L"\\sky.act"));
+            ASSERT_EQ(dialog.DoModal(), IDOK) << caption;
+            const std::string path = dialog.GetPathName().Str();
+            ASSERT_TRUE(win::WriteWholeFile(path, "saved")) << path;
+            EXPECT_TRUE(test::WideFileExists(folder + L"\\sky.act")) << path;
+            EXPECT_TRUE(path.ends_with("\\sky.act")) << path;
+            EXPECT_EQ(dialog.GetPathName().Left(dialog.m_ofn.nFileOffset), win::FolderOf(path));
+            ASSERT_TRUE(::DeleteFileW((folder + L"\\sky.act").c_str()));
+        }
+        const struct {
+            std::wstring name;
+            std::string shown;
+            const char* reason;
+        } cases[] = {
+            {test::kForeignName + std::wstring(L".act"), test::TempPath("?ukasz.act"), "code page"},
+            {L"\uFF23\uFF2F\uFF2D\uFF11.act", test::TempPath("????.act"), "code page"},
+        };
+        for (const auto& c : cases) {
+            CFileDialog dialog(open, "act", nullptr, OFN_NOCHANGEDIR);
+            const test::ExpectedDialog choice(caption, test::ChooseFile(test::WideTempPath(c.name)));
+            const test::ExpectedBox box;
+            EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+            EXPECT_TRUE(box.Text().starts_with("Varo cannot use the file " + c.shown + ": ")) << box.Text();
+            EXPECT_NE(box.Text().find(c.reason), std::string::npos) << box.Text();
+        }
     }
 }
 

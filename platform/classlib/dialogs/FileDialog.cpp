@@ -118,7 +118,8 @@ INT_PTR CFileDialog::DoModal() {
 bool CFileDialog::TakeChosen(const std::vector<std::wstring>& chosen) {
     m_paths.clear();
     for (const std::wstring& wide : chosen) {
-        const std::optional<std::string> path = m_open ? win::NarrowName(wide) : win::NarrowTargetName(wide);
+        // An Open dialog that needs no existing file gives a new one too.
+        const std::optional<std::string> path = win::NarrowTargetName(wide);
         if (path && !win::NamesDevice(*path)) {
             m_paths.emplace_back(*path);
         } else {
