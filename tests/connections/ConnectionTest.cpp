@@ -413,7 +413,10 @@ TEST_F(Connections, ANewConnectionsTypedDatabaseIsTheOneThatWasTypedOrIsRefusedN
                            {folder + L"\\\uFF33hop.vdb", test::TempPath("?ukasz\\?hop.vdb: ")}};
             for (const auto& c : refused) {
                 type(c.path);
-                test::ExpectedBox refusal;
+                test::ExpectedBox refusal(IDOK, [&](HWND box) {
+                    EXPECT_EQ(::GetWindow(box, GW_OWNER), form);
+                    test::Screenshot("new-connection-refused");
+                });
                 test::Press(form, IDOK);
                 EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the database " + c.shown)) << refusal.Text();
                 EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(form); }));

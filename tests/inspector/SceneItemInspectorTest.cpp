@@ -199,7 +199,10 @@ TEST_F(SceneItemInspector, TakesATypedContentFileByThePathThatReachesItOrRefuses
     // A file that is not there has no short name.
     type(test::WideTempPath(test::kForeignName + std::wstring(L".BMP")));
     {
-        const test::ExpectedBox refusal;
+        const test::ExpectedBox refusal(IDOK, [](HWND box) {
+            test::ExpectFindableAlone(box);
+            test::Screenshot("content-file-refused");
+        });
         EXPECT_EQ(form.ApplyContent(), IDYES);
         EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the file " + test::TempPath("?ukasz.BMP: ")))
             << refusal.Text();
