@@ -356,6 +356,19 @@ const std::wstring kLookAlikeNames[] = {kForeignName + std::wstring(L".bmp"),
                                         L"x\\d\uFF3C\uFF0E\uFF0E\uFF3C\uFF0E\uFF0E\uFF3Cs.bmp",
                                         L"\uFF2E\uFF35\uFF2C.bmp"};
 
+TEST_F(ClassTrees, NameADroppedFileAfterItsOwnNameWhereOnlyItsFolderNeedsTheShortOne) {
+    OpenBrowser(schema::kMediaFamily);
+    Command(ID_VIEW_CLASS_LIST);
+    SelectClass({"Image"});
+    for (const std::wstring& folder : {WideTempPath(kForeignName), WideTempPath(L"plain")}) {
+        ASSERT_TRUE(MakeWideFolders(folder));
+        ASSERT_TRUE(WriteWideFile(folder + L"\\Holiday photo.bmp", "BM"));
+        SendFileDrop(Tree(), TreeItemPoint(Tree(), {"Image"}), std::vector{folder + L"\\Holiday photo.bmp"});
+        Settle();
+    }
+    EXPECT_EQ(Objects(), (Texts{"Holiday photo.bmp", "Holiday photo.bmp"}));
+}
+
 const std::string kLettersLacking =
     "its path has letters that the system's code page for non-Unicode programs lacks, and Windows keeps no short name "
     "for it without them";

@@ -86,7 +86,8 @@ std::vector<DroppedFile> DroppedFiles(HDROP drop) {
         name.resize(::DragQueryFileW(drop, index, name.data(), static_cast<UINT>(name.size())));
         DroppedFile& file = files[index];
         file.extension = win::ExtensionOf(win::DisplayedText(name));
-        const std::optional<std::string> path = win::NarrowName(name);
+        // Its own name, where the code page holds that, names what the file becomes.
+        const std::optional<std::string> path = win::NarrowTargetName(name);
         if (!path) {
             file.refusal = win::UnreachableNameText("the file", name);
         } else if (win::NamesDevice(*path)) {

@@ -18,8 +18,8 @@ bool IsFileOfMultimediaType(MMType type, const char* extension, const SmartRef<F
                             SmartRef<ClassData>* formatClass = nullptr);
 
 // A file of a drop. Windows names it wide; `path` is the narrow path that reaches that same file: its own where the
-// code page holds every letter of it, else its short form. Empty where neither will do, or where the path would open a
-// device, and `refusal` then says why, naming the file.
+// code page holds every letter of it, else its folder's short form and its own name, else its short form. Empty where
+// none will do, or where the path would open a device, and `refusal` then says why, naming the file.
 struct DroppedFile {
     std::string path;
     std::string refusal;
