@@ -98,7 +98,8 @@ bool CommonFileDialog(HINSTANCE instance, HWND owner, char* buffer, int bufferSi
     const ModelessWindowsDisabled disabled;
     if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return false;
     const std::wstring chosen = path.c_str();
-    const std::optional<std::string> narrow = save ? win::NarrowTargetName(chosen) : win::NarrowName(chosen);
+    // A page opened by its short name would show that one, and be saved under it.
+    const std::optional<std::string> narrow = win::NarrowTargetName(chosen);
     if (!narrow || win::NamesDevice(*narrow)) {
         ShowMessage(narrow ? win::DeviceNameText("the file", chosen) : win::UnreachableNameText("the file", chosen),
                     MB_OK | MB_ICONWARNING, owner);

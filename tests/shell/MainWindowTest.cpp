@@ -193,11 +193,15 @@ TEST_F(MainWindow, AChosenPageIsTheOneThatWasChosenOrIsRefusedNamingIt) {
                                 nullptr);
     };
     char buffer[MAX_PATH];
-    ASSERT_TRUE(choose(folder + L"\\New.SDT", /*save=*/true, buffer));
+    ASSERT_TRUE(choose(folder + L"\\New page.SDT", /*save=*/true, buffer));
     ASSERT_TRUE(win::WriteWholeFile(buffer, "page")) << buffer;
-    EXPECT_TRUE(test::WideFileExists(folder + L"\\New.SDT")) << buffer;
-    ASSERT_TRUE(choose(folder + L"\\New.SDT", /*save=*/false, buffer));
-    EXPECT_EQ(test::FileContent(buffer), "page") << buffer;
+    EXPECT_TRUE(test::WideFileExists(folder + L"\\New page.SDT")) << buffer;
+    // The page keeps its own name, which only its folder lacks.
+    for (const bool save : {false, true}) {
+        ASSERT_TRUE(choose(folder + L"\\New page.SDT", save, buffer));
+        EXPECT_EQ(test::FileContent(buffer), "page") << buffer;
+        EXPECT_TRUE(std::string_view(buffer).ends_with("\\New page.SDT")) << buffer;
+    }
 
     // A file that is not there has no short name.
     const test::ExpectedBox box;
