@@ -195,21 +195,8 @@ TEST_F(Distribution, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) 
     const ExpectedBox compile(IDNO);
     const ExpectedDialog asking("Create Distribution Executable", [&](HWND dialog) {
         const HWND field = Control(dialog, IDC_EXE_PATH);
-        const auto typed = [&] {
-            std::wstring text(MAX_PATH, L'\0');
-            text.resize(::GetWindowTextW(field, text.data(), MAX_PATH));
-            return text;
-        };
-        // Neither is there, so neither has a short name.
-        const struct {
-            std::wstring path;
-            std::string refusal;
-        } cases[] = {
-            {WideTempPath(kForeignName + std::wstring(L"\\Demo.exe")),
-             "Varo cannot use the file " + TempPath("?ukasz\\Demo.exe: ")},
-            {WideTempPath(L"\uFF24emo.exe"), "Varo cannot use the file " + TempPath("?emo.exe: ")},
-            {WideTempPath(L"missing\\Demo.exe"), "You must enter a valid path and executable file name"},
-        };
+        const std::vector<TypedPathCase> cases =
+            UnreachableTypedPaths("Demo.exe", "You must enter a valid path and executable file name");
         for (const auto& c : cases) {
             ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.path.c_str()));
             ::SendMessage(Control(dialog, IDC_EXE_PROVIDE_ICON), BM_CLICK, 0, 0);
@@ -220,10 +207,10 @@ TEST_F(Distribution, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) 
                 const ExpectedDialog browsing("Open", IDCANCEL);
                 Press(dialog, IDC_EXE_BROWSE_PATH);
             }
-            EXPECT_TRUE(typed() == c.path) << win::DisplayedText(typed());
+            EXPECT_TRUE(WideWindowText(field) == c.path) << win::DisplayedText(WideWindowText(field));
             const ExpectedBox box(IDOK, [&](HWND shown) {
                 EXPECT_EQ(::GetWindow(shown, GW_OWNER), dialog);
-                if (&c == cases) Screenshot("distribution-refused-path");
+                if (&c == &cases.front()) Screenshot("distribution-refused-path");
             });
             Press(dialog, IDOK);
             EXPECT_TRUE(box.Text().starts_with(c.refusal)) << box.Text();

@@ -113,21 +113,8 @@ TEST_F(Publish, TakesATypedPathByTheNarrowPathThatReachesItOrRefusesItShowingIt)
 TEST_F(Publish, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) {
     WorkDialog([](HWND dialog) {
         const HWND field = Control(dialog, IDC_PUBLISH_HTML);
-        const auto typed = [&] {
-            std::wstring text(MAX_PATH, L'\0');
-            text.resize(::GetWindowTextW(field, text.data(), MAX_PATH));
-            return text;
-        };
-        // Neither is there, so neither has a short name.
-        const struct {
-            std::wstring path;
-            std::string refusal;
-        } cases[] = {
-            {WideTempPath(kForeignName + std::wstring(L"\\Intro.html")),
-             "Varo cannot use the file " + TempPath("?ukasz\\Intro.html: ")},
-            {WideTempPath(L"\uFF29ntro.html"), "Varo cannot use the file " + TempPath("?ntro.html: ")},
-            {WideTempPath(L"missing\\Intro.html"), "The path name for the HTML file is invalid"},
-        };
+        const std::vector<TypedPathCase> cases =
+            UnreachableTypedPaths("Intro.html", "The path name for the HTML file is invalid");
         for (const auto& c : cases) {
             ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.path.c_str()));
             ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDC_PUBLISH_HTML, EN_KILLFOCUS),
@@ -139,7 +126,7 @@ TEST_F(Publish, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) {
                 const ExpectedDialog browsing("Save", IDCANCEL);
                 Press(dialog, IDC_PUBLISH_BROWSE_HTML);
             }
-            EXPECT_TRUE(typed() == c.path) << win::DisplayedText(typed());
+            EXPECT_TRUE(WideWindowText(field) == c.path) << win::DisplayedText(WideWindowText(field));
             EXPECT_TRUE(AnswerToOk(dialog).starts_with(c.refusal));
         }
         Press(dialog, IDCANCEL);

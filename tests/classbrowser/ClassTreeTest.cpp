@@ -30,6 +30,16 @@ protected:
     SmartRef<ClassData> Class(const char* name) { return m_family->GetClassData(name); }
     HWND Tree() { return ClassTree().m_hWnd; }
 
+    // The media family's class list with Image selected, to drop files on.
+    void ShowImageClass() {
+        OpenBrowser(schema::kMediaFamily);
+        Command(ID_VIEW_CLASS_LIST);
+        SelectClass({"Image"});
+    }
+    auto ImageInstances() {
+        return m_database->GetClassData(schema::kMediaFamily, schema::kImageClass)->GetInstances(/*ownOnly=*/true);
+    }
+
     // With the keys, since the control reports only what the author does.
     void Toggle(const Texts& path, BYTE key) {
         ClassTree().SelectItemByCode(TreeItem(Tree(), path));
@@ -331,9 +341,7 @@ TEST_F(ClassTrees, ListAndRemoveSuperclasses) {
 }
 
 TEST_F(ClassTrees, TakeTheDroppedFilesThatSuitAClassUnlessLocked) {
-    OpenBrowser(schema::kMediaFamily);
-    Command(ID_VIEW_CLASS_LIST);
-    SelectClass({"Image"});
+    ShowImageClass();
     const std::string picture = WriteTempFile("sun.bmp", "BM");
     const std::string letter = WriteTempFile("letter.txt", "Dear all");
     const auto drop = [&](const Texts& paths) { DropFiles(Tree(), TreeItemPoint(Tree(), {"Image"}), paths); };
@@ -357,9 +365,7 @@ const std::wstring kLookAlikeNames[] = {kForeignName + std::wstring(L".bmp"),
                                         L"\uFF2E\uFF35\uFF2C.bmp"};
 
 TEST_F(ClassTrees, NameADroppedFileAfterItsOwnNameWhereOnlyItsFolderNeedsTheShortOne) {
-    OpenBrowser(schema::kMediaFamily);
-    Command(ID_VIEW_CLASS_LIST);
-    SelectClass({"Image"});
+    ShowImageClass();
     for (const std::wstring& folder : {WideTempPath(kForeignName), WideTempPath(L"plain")}) {
         ASSERT_TRUE(MakeWideFolders(folder));
         ASSERT_TRUE(WriteWideFile(folder + L"\\Holiday photo.bmp", "BM"));
@@ -374,9 +380,7 @@ const std::string kLettersLacking =
     "for it without them";
 
 TEST_F(ClassTrees, TakeEachDroppedFileFromTheFileThatWindowsNamed) {
-    OpenBrowser(schema::kMediaFamily);
-    Command(ID_VIEW_CLASS_LIST);
-    SelectClass({"Image"});
+    ShowImageClass();
     const std::wstring folder = WideTempPath(L"dropped");
     ASSERT_TRUE(MakeWideFolders(folder + L"\\x"));
     // Reaching one of the look-alikes would show.
@@ -393,17 +397,14 @@ TEST_F(ClassTrees, TakeEachDroppedFileFromTheFileThatWindowsNamed) {
         expected.insert(content);
     }
     std::multiset<std::string> taken;
-    const auto instances =
-        m_database->GetClassData(schema::kMediaFamily, schema::kImageClass)->GetInstances(/*ownOnly=*/true);
+    const auto instances = ImageInstances();
     for (int i = 0; i < instances->Count(); ++i) taken.insert(FileContent(instances->At(i)->GetMMContentToCacheFile()));
     EXPECT_EQ(taken, expected);
     EXPECT_EQ(std::ranges::count(Objects(), "plain.bmp"), 1);
 }
 
 TEST_F(ClassTrees, RefuseADroppedFileThatCannotBeReachedOrIsADeviceNamingIt) {
-    OpenBrowser(schema::kMediaFamily);
-    Command(ID_VIEW_CLASS_LIST);
-    SelectClass({"Image"});
+    ShowImageClass();
     const std::wstring folder = WideTempPath(L"dropped");
     ASSERT_TRUE(MakeWideFolders(folder));
     const struct {
@@ -427,15 +428,11 @@ TEST_F(ClassTrees, RefuseADroppedFileThatCannotBeReachedOrIsADeviceNamingIt) {
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         EXPECT_EQ(box.Text(), "No dropped files are accepted.");
     }
-    EXPECT_EQ(
-        m_database->GetClassData(schema::kMediaFamily, schema::kImageClass)->GetInstances(/*ownOnly=*/true)->Count(),
-        0);
+    EXPECT_EQ(ImageInstances()->Count(), 0);
 }
 
 TEST_F(ClassTrees, NameTheDroppedFilesThatAreRefusedInOneBoxAfterTakingTheOthers) {
-    OpenBrowser(schema::kMediaFamily);
-    Command(ID_VIEW_CLASS_LIST);
-    SelectClass({"Image"});
+    ShowImageClass();
     const std::wstring folder = WideTempPath(L"dropped");
     ASSERT_TRUE(MakeWideFolders(folder));
     ASSERT_TRUE(WriteWideFile(folder + L"\\plain.bmp", "BM plain"));

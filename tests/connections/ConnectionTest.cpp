@@ -231,15 +231,8 @@ TEST_F(Connections, AStoredLocalPathThatCannotServeIsNamedOnceAndLocalMovesToIts
 
 TEST_F(Connections, LocalIsMadeOnlyAtAFullPathThatNamesNoDevice) {
     const win::UniqueKey key = win::OpenProductKey(win::JoinPath(win::kConnectionsKey, "LOCAL"));
-    const struct {
-        const wchar_t* folder;
-        const char* refusal;
-    } unusable[] = {
-        {L"C:rel", "C:rel: it is no full path on a drive or a share."},
-        {L"NUL", "NUL: it names a device."},
-    };
     ::RegDeleteValueA(key.Get(), "DatabaseFile");
-    for (const auto& c : unusable) {
+    for (const auto& c : test::kUnusableApplicationData) {
         const test::ScopedApplicationData redirected(c.folder);
         CConnectionMngr manager;
         EXPECT_FALSE(manager.Connect(manager.GetConnectionIDOf("LOCAL")));

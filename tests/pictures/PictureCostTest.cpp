@@ -2,6 +2,8 @@
 // result, or refused before the work is done.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/pictures/AnyPicDecoder.h"
 #include "tests/pictures/LargePictures.h"
 #include "tests/support/PeakMemory.h"
@@ -14,6 +16,13 @@ constexpr size_t kMegabyte = 1 << 20;
 
 bool Decode(const std::string& data, CWinBmp& bitmap) {
     return CAnyPicDecoder::MakeBmp(data.data(), data.size(), &bitmap);
+}
+
+// How much the decode raised the process's peak memory; nothing when the picture was refused.
+std::optional<size_t> GrowthOfDecoding(const std::string& data, CWinBmp& bitmap) {
+    bool decoded = false;
+    const size_t growth = test::PeakGrowth([&] { decoded = Decode(data, bitmap); });
+    return decoded ? std::optional(growth) : std::nullopt;
 }
 
 COLORREF FirstPixelOf(const CWinBmp& bitmap) {
@@ -82,13 +91,12 @@ TEST(PictureCost, AnimatedGifShowsItsFirstFrameAndDecodesNoOther) {
     const std::string file = test::gif::SolidFrames(kSide, kSide, kFrames);
     ASSERT_LT(file.size(), 100 * 1024u);
     CWinBmp bitmap;
-    bool decoded = false;
-    const size_t growth = test::PeakGrowth([&] { decoded = Decode(file, bitmap); });
-    ASSERT_TRUE(decoded);
+    const std::optional<size_t> growth = GrowthOfDecoding(file, bitmap);
+    ASSERT_TRUE(growth);
     EXPECT_EQ(FirstPixelOf(bitmap), test::gif::kFrameColours[0]);
     // The result, the codec's one byte a pixel for the first frame, and a little more.
     const size_t frame = size_t{kSide} * kSide;
-    EXPECT_LT(growth, ResultSize(kSide, kSide) + 2 * frame + 8 * kMegabyte) << growth / kMegabyte << " MB";
+    EXPECT_LT(*growth, ResultSize(kSide, kSide) + 2 * frame + 8 * kMegabyte) << *growth / kMegabyte << " MB";
 }
 
 TEST(PictureCost, SystemCodecsHoldLittleBesideTheResult) {
@@ -106,12 +114,11 @@ TEST(PictureCost, SystemCodecsHoldLittleBesideTheResult) {
     for (const auto& c : cases) {
         ASSERT_LT(c.file.size(), 300 * 1024u) << c.kind;
         CWinBmp bitmap;
-        bool decoded = false;
-        const size_t growth = test::PeakGrowth([&] { decoded = Decode(c.file, bitmap); });
-        ASSERT_TRUE(decoded) << c.kind;
+        const std::optional<size_t> growth = GrowthOfDecoding(c.file, bitmap);
+        ASSERT_TRUE(growth) << c.kind;
         EXPECT_EQ(FirstPixelOf(bitmap), RGB(128, 128, 128)) << c.kind;
-        EXPECT_LT(growth, ResultSize(kSide, kSide) + c.codecBuffer + 8 * kMegabyte)
-            << c.kind << ": " << growth / kMegabyte << " MB";
+        EXPECT_LT(*growth, ResultSize(kSide, kSide) + c.codecBuffer + 8 * kMegabyte)
+            << c.kind << ": " << *growth / kMegabyte << " MB";
     }
 }
 
@@ -130,13 +137,12 @@ TEST(PictureCost, RunLengthTargaHoldsItsPixelsOnceBesideTheResult) {
         const std::string file = test::targa::Solid(kSide, kSide, c.pixel);
         ASSERT_LT(file.size(), kMegabyte) << c.kind;
         CWinBmp bitmap;
-        bool decoded = false;
-        const size_t growth = test::PeakGrowth([&] { decoded = Decode(file, bitmap); });
-        ASSERT_TRUE(decoded) << c.kind;
+        const std::optional<size_t> growth = GrowthOfDecoding(file, bitmap);
+        ASSERT_TRUE(growth) << c.kind;
         EXPECT_EQ(FirstPixelOf(bitmap), c.colour) << c.kind;
         const size_t held = size_t{kSide} * kSide * c.pixel.size();
-        EXPECT_LT(growth, ResultSize(kSide, kSide) + held + 8 * kMegabyte)
-            << c.kind << ": " << growth / kMegabyte << " MB";
+        EXPECT_LT(*growth, ResultSize(kSide, kSide) + held + 8 * kMegabyte)
+            << c.kind << ": " << *growth / kMegabyte << " MB";
     }
 }
 

@@ -63,6 +63,24 @@ std::wstring WideTempPath(const std::wstring& name) {
     return win::ToWide(TempPath()) + name;
 }
 
+std::wstring WideWindowText(HWND window) {
+    std::wstring text(::GetWindowTextLengthW(window) + 1, L'\0');
+    text.resize(::GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
+std::vector<TypedPathCase> UnreachableTypedPaths(const std::string& fileName, const std::string& missingFolderRefusal) {
+    const std::wstring name = win::ToWide(fileName);
+    constexpr wchar_t kFullwidthOffset = L'\uFF01' - L'!';
+    const std::wstring fullwidth = static_cast<wchar_t>(name[0] + kFullwidthOffset) + name.substr(1);
+    const std::string refused = "Varo cannot use the file ";
+    return {
+        {WideTempPath(kForeignName + (L"\\" + name)), refused + TempPath("?ukasz\\" + fileName + ": ")},
+        {WideTempPath(fullwidth), refused + TempPath("?" + fileName.substr(1) + ": ")},
+        {WideTempPath(L"missing\\" + name), missingFolderRefusal},
+    };
+}
+
 std::wstring FolderOfLength(size_t length) {
     std::wstring path = WideTempPath(L"LONG");
     // Each name takes a backslash and a letter at least, so that one character alone must not be left for the last.

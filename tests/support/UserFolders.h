@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/win/Handles.h"
 
@@ -34,6 +35,18 @@ private:
     std::optional<std::wstring> m_old;
 };
 
+// Settings of the application data folder that name no folder that Varo may use, each with the end of the words
+// that refuse it: after "Varo cannot use the application data folder ".
+struct UnusableFolder {
+    const wchar_t* folder;
+    const char* refusal;
+};
+inline constexpr UnusableFolder kUnusableApplicationData[] = {
+    {L"C:rel", "C:rel: it is no full path on a drive or a share."},
+    {L"NUL", "NUL: it names a device."},
+    {L"\\\\.\\COM1", "\\\\.\\COM1: it names a device."},
+};
+
 // A path in TempPath, in full.
 std::wstring WideTempPath(const std::wstring& name);
 
@@ -48,5 +61,17 @@ bool MakeWideFolders(const std::wstring& path);
 bool WriteWideFile(const std::wstring& path, std::string_view content);
 
 bool WideFileExists(const std::wstring& path);
+
+// A window's text as the wide call gives it, letters that the code page lacks and all.
+std::wstring WideWindowText(HWND window);
+
+// Paths to type into a field for a file named `fileName` in TempPath, each with the start of the box that refuses it:
+// one in a folder with a letter that the code page lacks, one whose name begins with a fullwidth letter, and a plain
+// one in a missing folder, which `missingFolderRefusal` refuses. None is there, so none has a short name.
+struct TypedPathCase {
+    std::wstring path;
+    std::string refusal;
+};
+std::vector<TypedPathCase> UnreachableTypedPaths(const std::string& fileName, const std::string& missingFolderRefusal);
 
 }  // namespace test

@@ -221,15 +221,7 @@ TEST(UserFolders, AFolderGivenInTheSystemsDeviceSpaceIsTakenInItsPlainForm) {
 }
 
 TEST(UserFolders, AnApplicationDataFolderThatIsNoFullPathOrADeviceIsRefusedByName) {
-    const struct {
-        const wchar_t* folder;
-        const char* refusal;
-    } cases[] = {
-        {L"C:rel", "C:rel: it is no full path on a drive or a share."},
-        {L"NUL", "NUL: it names a device."},
-        {L"\\\\.\\COM1", "\\\\.\\COM1: it names a device."},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::kUnusableApplicationData) {
         const test::ScopedApplicationData redirected(c.folder);
         EXPECT_EQ(win::UserDataFolder(), "") << c.refusal;
         EXPECT_EQ(win::UserDataFolderProblem(),
