@@ -9,6 +9,7 @@
 #include "platform/win/Handles.h"
 #include "platform/win/MessageBoxes.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 #include "player/PlayerWindow.h"
 #include "player/ResourceIds.h"
 
@@ -43,7 +44,7 @@ void PlayerParseCommandLine(std::wstring_view text) {
     const std::optional<std::string> content =
         contentText.empty() ? std::optional(std::string()) : win::NarrowName(contentText);
     if (!content) return RefuseCommandLine(win::UnreachableNameText("the file", contentText));
-    const std::optional<std::string> arguments = win::ExactlyNarrow(text.substr(bar + 1));
+    const std::optional<std::string> arguments = win::NameFromWide(text.substr(bar + 1));
     if (!arguments) {
         return RefuseCommandLine("Varo cannot use the arguments " + win::DisplayedText(text.substr(bar + 1)) +
                                  ": they have letters that the system's code page for non-Unicode programs lacks.");

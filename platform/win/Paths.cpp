@@ -76,20 +76,24 @@ std::wstring ShortFormOf(std::wstring_view path) {
 template <typename Accept>
 std::optional<std::string> FirstNarrowForm(std::wstring_view wide, Accept accept) {
     if (wide.empty()) return std::nullopt;
-    if (std::optional<std::string> narrow = ExactlyNarrow(wide); narrow && accept(*narrow)) return narrow;
+    if (std::optional<std::string> narrow = NameFromWide(wide); narrow && accept(*narrow)) return narrow;
     const std::wstring shortForm = ShortFormOf(wide);
     if (shortForm.empty()) return std::nullopt;
-    if (std::optional<std::string> narrow = ExactlyNarrow(shortForm); narrow && accept(*narrow)) return narrow;
+    if (std::optional<std::string> narrow = NameFromWide(shortForm); narrow && accept(*narrow)) return narrow;
     return std::nullopt;
 }
+
+constexpr std::wstring_view kShareSpace = L"UNC\\";
 
 // \\?\C:\x and \\.\C:\x name the folder C:\x, and \\?\UNC\server\share names \\server\share.
 std::wstring PlainForm(std::wstring_view folder) {
     for (const std::wstring_view deviceSpace : {L"\\\\?\\", L"\\\\.\\"}) {
         if (!folder.starts_with(deviceSpace)) continue;
         const std::wstring_view rest = folder.substr(deviceSpace.size());
-        const bool isShare = rest.size() >= 4 && ::_wcsnicmp(rest.data(), L"UNC\\", 4) == 0;
-        return isShare ? L"\\" + std::wstring(rest.substr(3)) : std::wstring(rest);
+        const bool isShare =
+            rest.size() >= kShareSpace.size() && ::_wcsnicmp(rest.data(), kShareSpace.data(), kShareSpace.size()) == 0;
+        // The share keeps the backslash that ends its space, and gains another in front.
+        return isShare ? L"\\" + std::wstring(rest.substr(kShareSpace.size() - 1)) : std::wstring(rest);
     }
     return std::wstring(folder);
 }
@@ -148,7 +152,7 @@ std::string UnusableFolderText(const UserFolder& kind, const std::wstring& folde
     const char* misplaced = MisplacedFolderReason(folder);
     const std::string reason =
         misplaced ? misplaced
-        : ExactlyNarrow(PlainForm(folder))
+        : NameFromWide(PlainForm(folder))
             ? Format("its path is longer than %zu characters, and Windows keeps no shorter name for it", kind.longest)
             : kLettersTheCodePageLacks;
     return Format("Varo cannot use %s %s: %s.", kind.what, DisplayedText(folder).c_str(), reason.c_str());
@@ -267,22 +271,17 @@ bool IsProgramFileName(std::string_view name) {
     return std::ranges::count(kExtensions, ToLower(ExtensionOf(name))) > 0;
 }
 
-std::optional<std::string> ExactlyNarrow(std::wstring_view wide) {
-    std::string narrow = FromWide(wide);
-    return ToWide(narrow) == wide ? std::optional(std::move(narrow)) : std::nullopt;
-}
-
 std::optional<std::string> NarrowName(std::wstring_view wide) {
     return FirstNarrowForm(wide, [](const std::string&) { return true; });
 }
 
 std::optional<std::string> NarrowTargetName(std::wstring_view wide) {
     if (wide.empty()) return std::nullopt;
-    if (std::optional<std::string> narrow = ExactlyNarrow(wide)) return narrow;
+    if (std::optional<std::string> narrow = NameFromWide(wide)) return narrow;
     // A file saved by its short name may be made anew under that name, and lose its own.
     const size_t nameStart = wide.find_last_of(L"\\/") + 1;
     const std::optional<std::string> name =
-        nameStart == 0 || nameStart == wide.size() ? std::nullopt : ExactlyNarrow(wide.substr(nameStart));
+        nameStart == 0 || nameStart == wide.size() ? std::nullopt : NameFromWide(wide.substr(nameStart));
     const std::optional<std::string> folder = name ? NarrowName(wide.substr(0, nameStart)) : std::nullopt;
     return folder ? std::optional(JoinPath(*folder, *name)) : NarrowName(wide);
 }

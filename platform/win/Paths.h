@@ -42,10 +42,6 @@ std::string SafeFileName(std::string_view name);
 // Whether the system would run or load a file of this name as a program or library.
 bool IsProgramFileName(std::string_view name);
 
-// The narrow text that names the same thing again, letter for letter; nothing where the code page lacks a letter of it
-// and would put a look-alike in its place.
-std::optional<std::string> ExactlyNarrow(std::wstring_view wide);
-
 // The narrow path by which the narrow calls reach the file or folder that Windows named in `wide`: the path itself
 // where the code page holds every letter of it, else its short form. Nothing where neither will do, for the code
 // page's look-alike letters would name another file, another folder or a device.
