@@ -38,9 +38,9 @@ std::string StoredLocalProblem(HKEY connections) {
     const win::UniqueKey key = win::OpenKeyToRead(connections, kLocalConnectionName);
     const std::optional<std::wstring> stored = win::ReadWideText(key.Get(), kPathValue);
     if (!stored || stored->empty()) return {};
-    const std::optional<std::string> path = win::NarrowTargetName(*stored);
-    if (!path) return win::UnreachableNameText(kStoredLocal, *stored);
-    if (win::NamesDevice(*path)) return win::DeviceNameText(kStoredLocal, *stored);
+    std::string refusal;
+    const std::optional<std::string> path = win::ReachablePath(*stored, kStoredLocal, refusal);
+    if (!path) return refusal;
     if (!win::IsFullPath(*path))
         return win::Format("Varo cannot use %s %s: it is no full path on a drive or a share.", kStoredLocal,
                            win::DisplayedText(*stored).c_str());

@@ -286,13 +286,17 @@ std::optional<std::string> NarrowTargetName(std::wstring_view wide) {
     return folder ? std::optional(JoinPath(*folder, *name)) : NarrowName(wide);
 }
 
+std::optional<std::string> ReachablePath(std::wstring_view wide, const char* what, std::string& refusal) {
+    const std::optional<std::string> path = NarrowTargetName(wide);
+    if (path && !NamesDevice(*path)) return path;
+    refusal = path ? DeviceNameText(what, wide) : UnreachableNameText(what, wide);
+    return std::nullopt;
+}
+
 std::optional<std::string> TypedPath(HWND field, const char* what, std::string& refusal) {
     std::wstring typed(::GetWindowTextLengthW(field) + 1, L'\0');
     typed.resize(::GetWindowTextW(field, typed.data(), static_cast<int>(typed.size())));
-    const std::optional<std::string> path = typed.empty() ? std::string() : NarrowTargetName(typed);
-    if (path && !NamesDevice(*path)) return path;
-    refusal = path ? DeviceNameText(what, typed) : UnreachableNameText(what, typed);
-    return std::nullopt;
+    return typed.empty() ? std::string() : ReachablePath(typed, what, refusal);
 }
 
 std::string UnreachableNameText(const char* what, std::wstring_view wide) {

@@ -51,6 +51,10 @@ std::optional<std::string> NarrowName(std::wstring_view wide);
 // folder by NarrowName and that name exactly, else its short form.
 std::optional<std::string> NarrowTargetName(std::wstring_view wide);
 
+// The narrow path that reaches what `wide` names, by the rule of NarrowTargetName. Nothing where there is none, or
+// where it would open a device, and `refusal` then says why, naming it as `what`.
+std::optional<std::string> ReachablePath(std::wstring_view wide, const char* what, std::string& refusal);
+
 // A path that the user typed into a field, which the system hands over wide: the narrow path that reaches what it
 // names, by the rule of NarrowTargetName, and empty for an empty field. Nothing where there is none, or where it would
 // open a device, and `refusal` then says why, naming it as `what`.

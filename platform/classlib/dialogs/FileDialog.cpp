@@ -119,12 +119,10 @@ bool CFileDialog::TakeChosen(const std::vector<std::wstring>& chosen) {
     m_paths.clear();
     for (const std::wstring& wide : chosen) {
         // An Open dialog that needs no existing file gives a new one too.
-        const std::optional<std::string> path = win::NarrowTargetName(wide);
-        if (path && !win::NamesDevice(*path)) {
+        std::string refusal;
+        if (const std::optional<std::string> path = win::ReachablePath(wide, "the file", refusal)) {
             m_paths.emplace_back(*path);
         } else {
-            const std::string refusal =
-                path ? win::DeviceNameText("the file", wide) : win::UnreachableNameText("the file", wide);
             AfxMessageBox(refusal.c_str(), MB_OK | MB_ICONWARNING);
         }
     }
