@@ -13,8 +13,6 @@
 
 namespace {
 
-// Also the name of the window's class.
-
 HWND mainWindow = nullptr;
 decltype(VaroTimerProc)* timerProc = nullptr;
 std::string currentPage;

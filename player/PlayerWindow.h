@@ -4,6 +4,7 @@
 #include <windows.h>
 
 inline constexpr char kPlayerCoreFile[] = "ztkv7ply.dll";
+// Also the name of the window's class.
 inline constexpr char kPlayerCaption[] = "VARO Player";
 
 // Hidden until a page is opened. Null when it cannot be made.
