@@ -97,9 +97,11 @@ void StubRunProgram(std::string command) {
 
 void StubMain(HINSTANCE instance) {
     const std::string self = win::ModulePath(instance);
-    if (self.empty() && !win::ProgramFolderProblem().empty())
-        StubFail("GetModuleFileName", win::ProgramFolderProblem());
-    if (self.empty()) StubFail("GetModuleFileName", IDS_STUB_MISSING_COMPONENT);
+    if (self.empty()) {
+        const std::string problem = win::ProgramFolderProblem();
+        if (!problem.empty()) StubFail("GetModuleFileName", problem);
+        StubFail("GetModuleFileName", IDS_STUB_MISSING_COMPONENT);
+    }
     const std::string cache = StubGetCacheDirectory(instance);
     if (cache.empty()) StubFail("GetVaroCache", IDS_STUB_MISSING_COMPONENT);
     if (!win::EndsWithNoCase(self, ".exe")) StubFail(nullptr, IDS_STUB_MISSING_COMPONENT);
