@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -290,8 +291,8 @@ bool DecodeRows(const Layout& layout, CWinBmp& bitmap) {
 }  // namespace
 
 bool HasSoundSize(LONG width, LONG height, DWORD compression) {
-    if (width <= 0 || height == 0 || height == LONG_MIN || (height < 0 && IsRunLength(compression))) return false;
-    return int64_t{width} * std::abs(height) <= CWinBmp::kMostPixels;
+    if (height < 0 && IsRunLength(compression)) return false;
+    return CWinBmp::IsAllowedSize(width, std::abs(int64_t{height}));
 }
 
 bool RunsAreWhole(const BITMAPINFOHEADER& header, std::span<const uint8_t> runs) {

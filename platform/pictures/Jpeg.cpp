@@ -357,7 +357,7 @@ private:
         const int64_t height = BigEndian16(segment, 1);
         const int64_t width = BigEndian16(segment, 3);
         const size_t count = segment[5];
-        if (width == 0 || height == 0 || width * height > CWinBmp::kMostPixels) return false;
+        if (!CWinBmp::IsAllowedSize(width, height)) return false;
         if (count == 0 || count > kMostComponents || segment.size() < kComponentsAt + count * kComponentSize)
             return false;
 

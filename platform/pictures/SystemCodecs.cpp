@@ -45,9 +45,7 @@ bool CopyPixels(IWICBitmapSource& source, CWinBmp& bitmap) {
     constexpr size_t kBandSize = 1 << 20;
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(source.GetSize(&width, &height)) || width == 0 || height == 0 ||
-        uint64_t{width} * height > CWinBmp::kMostPixels)
-        return false;
+    if (FAILED(source.GetSize(&width, &height)) || !CWinBmp::IsAllowedSize(width, height)) return false;
 
     const UINT stride = width * kSourcePixelSize;
     const UINT bandRows = static_cast<UINT>(std::clamp<size_t>(kBandSize / stride, 1, height));

@@ -41,7 +41,7 @@ uint64_t BytesOf(unsigned bits) {
 }
 
 bool IsPossibleSize(const TargaHeader& header) {
-    return header.width > 0 && header.height > 0 && int64_t{header.width} * header.height <= CWinBmp::kMostPixels;
+    return CWinBmp::IsAllowedSize(header.width, header.height);
 }
 
 // stb_image reads zeros beyond the end of the data and reports success.

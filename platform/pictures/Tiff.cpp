@@ -173,8 +173,7 @@ bool IsReadable(Data data) {
     if (!directory.Read()) return false;
     const int64_t width = directory.ValueOr(kImageWidth, 0);
     const int64_t height = directory.ValueOr(kImageLength, 0);
-    return width > 0 && height > 0 && width <= CWinBmp::kMostPixels && height <= CWinBmp::kMostPixels &&
-           width * height <= CWinBmp::kMostPixels && PartsAreWhole(directory, width, height, data.size());
+    return CWinBmp::IsAllowedSize(width, height) && PartsAreWhole(directory, width, height, data.size());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ size_t RowStride(int width) {
 CWinBmp::CWinBmp(const BITMAPINFOHEADER* header, const void* bits) : m_viewedHeader(header), m_viewedBits(bits) {}
 
 BOOL CWinBmp::Create(int width, int height) {
-    if (width <= 0 || height <= 0 || int64_t{width} * height > kMostPixels) return FALSE;
+    if (!IsAllowedSize(width, height)) return FALSE;
 
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;

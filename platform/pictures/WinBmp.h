@@ -10,6 +10,11 @@ class CWinBmp {
 public:
     // A size comes from a file's header, so it must not be able to ask for all memory.
     static constexpr int64_t kMostPixels = int64_t{1} << 26;
+    // True when a picture of this size has pixels and is within kMostPixels.
+    static constexpr bool IsAllowedSize(int64_t width, int64_t height) {
+        return width > 0 && height > 0 && width <= kMostPixels && height <= kMostPixels &&
+               width * height <= kMostPixels;
+    }
 
     CWinBmp() = default;
     // A view of a DIB that the caller keeps alive. The colour table follows the header.
