@@ -63,6 +63,15 @@ bool IsFrame(uint8_t marker) {
            marker != kJpgExtension && marker != kArithmeticConditioning;
 }
 
+// A byte that holds two 4-bit fields, such as a run and a size, or two table slots.
+int HighNibble(unsigned byte) {
+    return static_cast<int>(byte >> 4);
+}
+
+int LowNibble(unsigned byte) {
+    return static_cast<int>(byte & 0xF);
+}
+
 unsigned BigEndian16(Data data, size_t at) {
     return data[at] << 8 | data[at + 1];
 }
@@ -202,8 +211,8 @@ bool SkipSequentialBlock(ScanBits& bits, const HuffmanTable& dc, const HuffmanTa
     for (int k = 1; k <= kLastCoefficient; ++k) {
         unsigned symbol = 0;
         if (!DecodeSymbol(bits, ac, symbol)) return false;
-        const int run = static_cast<int>(symbol >> 4);
-        const int size = static_cast<int>(symbol & 0xF);
+        const int run = HighNibble(symbol);
+        const int size = LowNibble(symbol);
         if (size == 0 && run != kZeroRun) break;
         k += run;
         if (!bits.Skip(size)) return false;
@@ -224,8 +233,8 @@ public:
         for (int k = m_scan.start; k <= m_scan.end; ++k) {
             unsigned symbol = 0;
             if (!DecodeSymbol(m_bits, *m_scan.acTables[0], symbol)) return false;
-            const int run = static_cast<int>(symbol >> 4);
-            const int size = static_cast<int>(symbol & 0xF);
+            const int run = HighNibble(symbol);
+            const int size = LowNibble(symbol);
             if (size == 0 && run != kZeroRun) return StartEndOfBands(run);
             k += run;
             if (size != 0 && k <= kLastCoefficient) nonZero |= uint64_t{1} << k;
@@ -240,8 +249,8 @@ public:
         for (; m_endOfBands == 0 && k <= m_scan.end; ++k) {
             unsigned symbol = 0;
             if (!DecodeSymbol(m_bits, *m_scan.acTables[0], symbol)) return false;
-            int zeros = static_cast<int>(symbol >> 4);
-            const bool newCoefficient = (symbol & 0xF) != 0;
+            int zeros = HighNibble(symbol);
+            const bool newCoefficient = LowNibble(symbol) != 0;
             if (newCoefficient && !m_bits.Skip(1)) return false;
             if (!newCoefficient && zeros != kZeroRun) {
                 if (!StartEndOfBands(zeros)) return false;
@@ -363,7 +372,7 @@ private:
 
         for (size_t i = 0; i < count; ++i) {
             const uint8_t* entry = &segment[kComponentsAt + i * kComponentSize];
-            Component component{.id = entry[0], .across = entry[1] >> 4, .down = entry[1] & 0xF};
+            Component component{.id = entry[0], .across = HighNibble(entry[1]), .down = LowNibble(entry[1])};
             if (component.across < 1 || component.across > kMostSampling || component.down < 1 ||
                 component.down > kMostSampling)
                 return false;
@@ -389,8 +398,8 @@ private:
     bool ReadTables(Data segment) {
         constexpr size_t kCountsSize = kLongestCode;
         for (size_t at = 0; at < segment.size();) {
-            const unsigned kind = segment[at] >> 4;
-            const unsigned slot = segment[at] & 0xF;
+            const int kind = HighNibble(segment[at]);
+            const int slot = LowNibble(segment[at]);
             if (kind > 1 || slot >= kTableSlots || at + 1 + kCountsSize > segment.size()) return false;
             HuffmanTable& table = (kind == 0 ? m_dcTables : m_acTables)[slot];
             size_t symbols = 0;
@@ -406,28 +415,31 @@ private:
     }
 
     bool ReadScan(Data segment, size_t& at) {
-        constexpr size_t kComponentSize = 2;
+        // The band is the first and last coefficient and the bit positions.
+        constexpr size_t kComponentSize = 2, kBandSize = 3;
         if (segment.empty()) return false;
         const size_t count = segment[0];
-        if (count == 0 || count > kMostComponents || segment.size() < 1 + count * kComponentSize + 3) return false;
+        if (count == 0 || count > kMostComponents || segment.size() < 1 + count * kComponentSize + kBandSize)
+            return false;
         Scan scan;
         bool tablesKnown = true;
         for (size_t i = 0; i < count; ++i) {
             const uint8_t id = segment[1 + i * kComponentSize];
             const uint8_t tables = segment[2 + i * kComponentSize];
+            const int dcSlot = HighNibble(tables);
+            const int acSlot = LowNibble(tables);
             const auto component = std::ranges::find(m_frame.components, id, &Component::id);
-            if (component == m_frame.components.end() || (tables >> 4) >= kTableSlots || (tables & 0xF) >= kTableSlots)
-                return false;
+            if (component == m_frame.components.end() || dcSlot >= kTableSlots || acSlot >= kTableSlots) return false;
             scan.components.push_back(&*component);
-            scan.dcTables.push_back(&m_dcTables[tables >> 4]);
-            scan.acTables.push_back(&m_acTables[tables & 0xF]);
+            scan.dcTables.push_back(&m_dcTables[dcSlot]);
+            scan.acTables.push_back(&m_acTables[acSlot]);
         }
         const uint8_t* band = &segment[1 + count * kComponentSize];
         if (m_frame.progressive) {
             scan.start = band[0];
             scan.end = band[1];
-            scan.high = band[2] >> 4;
-            scan.low = band[2] & 0xF;
+            scan.high = HighNibble(band[2]);
+            scan.low = LowNibble(band[2]);
             const bool dc = scan.start == 0;
             if (scan.end > kLastCoefficient || scan.start > scan.end || (dc && scan.end != 0) || (!dc && count != 1))
                 return false;
