@@ -19,6 +19,8 @@ constexpr char kBoundPictureEnding[] = ".bound.bmp";
 static_assert(win::kLongestObjectId + (std::size(kBoundPictureEnding) - 1) <= win::kLongestCacheFileName,
               "the temporary folder must leave room for a picture named after the longest object id");
 constexpr uint16_t kBitmapFileSignature = 0x4D42;
+// The pixels follow the file header and the bitmap's own header.
+constexpr DWORD kBitmapHeadersSize = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
 
 std::set<std::string> g_writtenByThisProcess;
 // While a OneWritePerPicture lives.
@@ -36,7 +38,7 @@ win::Bytes FileHeaderOf(const CWinBmp& bitmap) {
     header.U16(kBitmapFileSignature);
     header.U32(static_cast<uint32_t>(sizeof(BITMAPFILEHEADER) + bitmap.GetMemUsed()));
     header.U32(0);
-    header.U32(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
+    header.U32(kBitmapHeadersSize);
     return header.Data();
 }
 
@@ -86,12 +88,12 @@ bool IsBoundPictureFile(const std::string& path) {
 
 // Only the headers are read: the pixels of a large picture would be many megabytes.
 std::optional<SIZE> BoundPictureSize(const std::string& path) {
-    constexpr DWORD kHeadersSize = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const win::UniqueHandle file = win::OwnFile(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    win::Bytes headers(kHeadersSize);
+    win::Bytes headers(kBitmapHeadersSize);
     DWORD read = 0;
-    if (!file || !ReadFile(file.Get(), headers.data(), kHeadersSize, &read, nullptr) || read != kHeadersSize)
+    if (!file || !ReadFile(file.Get(), headers.data(), kBitmapHeadersSize, &read, nullptr) ||
+        read != kBitmapHeadersSize)
         return std::nullopt;
     win::ByteReader reader(headers);
     reader.Raw(sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biWidth));
