@@ -16,4 +16,11 @@ double MillisecondsEach(const std::function<void()>& work, int repeats, int runs
 // A row whose `value` should be at most `limit` times `floor`. For a fixed budget, that is the floor, with limit 1.
 void Report(const std::string& figure, double value, double floor, double limit, const char* unit = "ms");
 
+constexpr double kMegabyte = 1 << 20;
+
+// The size of the bitmap that a decode makes, of three bytes a pixel and rows padded to four bytes.
+constexpr double DecodedMegabytes(int width, int height) {
+    return (width * 3.0 + 3) / 4 * 4 * height / kMegabyte;
+}
+
 }  // namespace bench

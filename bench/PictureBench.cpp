@@ -14,8 +14,9 @@ namespace {
 using namespace std::string_literals;
 using test::jpeg::Band;
 
+using bench::kMegabyte;
+
 constexpr int kSide = 8192;
-constexpr double kMegabyte = 1 << 20;
 
 struct Cost {
     double milliseconds;
@@ -36,7 +37,7 @@ Cost CostOf(const std::string& file) {
 }
 
 double ResultMegabytes() {
-    return (kSide * 3.0 + 3) / 4 * 4 * kSide / kMegabyte;
+    return bench::DecodedMegabytes(kSide, kSide);
 }
 
 std::string Kilobytes(const std::string& file) {

@@ -9,9 +9,8 @@
 
 namespace {
 
+using bench::kMegabyte;
 using DropBench = CoreTest;
-
-constexpr double kMegabyte = 1 << 20;
 
 // The drop decodes the picture into the cache as a bitmap file, which the page then shows.
 TEST_F(DropBench, APictureDroppedOnAScene) {
@@ -31,7 +30,7 @@ TEST_F(DropBench, APictureDroppedOnAScene) {
                     }) /
                     kMegabyte;
     });
-    const double picture = (kSide * 3.0 + 3) / 4 * 4 * kSide / kMegabyte;
+    const double picture = bench::DecodedMegabytes(kSide, kSide);
     // The decoded picture is written to the cache, read back and decoded there, and given to the screen.
     bench::Report("Drop an 8192x8192 JPEG on a scene and show it, against decoding it", drop, decode, 4);
     // The decoded picture, and then the page's bitmap of four bytes a pixel beside what it decodes from the cache.
