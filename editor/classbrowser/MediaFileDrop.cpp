@@ -7,7 +7,6 @@
 #include "editor/foundation/dialogs/Messages.h"
 #include "editor/foundation/shared/MediaFiles.h"
 #include "platform/database/Database.h"
-#include "platform/database/ErrorInfo.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
@@ -15,18 +14,8 @@ namespace {
 
 template <class Target>
 std::vector<DroppedFile> FilesThatSuit(HDROP drop, Target& target) {
-    std::vector<DroppedFile> files = DroppedFiles(drop);
-    std::erase_if(files, [&](const DroppedFile& file) {
-        return !target.IsMultimedia() ||
-               !IsFileOfMultimediaType(target.GetMultimediaType(), file.extension.c_str(), target.GetFam());
-    });
-    return files;
-}
-
-// A file that cannot be reached fails as a file that cannot be read does, and the error names it.
-bool IsReachable(const DroppedFile& file) {
-    if (!file.refusal.empty()) HLI_SetErrorInfo(ErrorInfo(file.refusal));
-    return file.refusal.empty();
+    return target.IsMultimedia() ? DroppedFilesOfType(drop, target.GetMultimediaType(), target.GetFam())
+                                 : std::vector<DroppedFile>();
 }
 
 bool TakeFile(const std::string& path, const SmartRef<ClassData>& cls) {

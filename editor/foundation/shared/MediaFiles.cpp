@@ -1,11 +1,11 @@
 #include "editor/foundation/shared/MediaFiles.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/Texts.h"
 #include "platform/database/Database.h"
+#include "platform/database/ErrorInfo.h"
 #include "platform/win/MessageBoxes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
@@ -99,10 +99,20 @@ std::vector<DroppedFile> DroppedFiles(HDROP drop) {
     return files;
 }
 
+std::vector<DroppedFile> DroppedFilesOfType(HDROP drop, MMType type, const SmartRef<FamilyData>& family) {
+    std::vector<DroppedFile> files = DroppedFiles(drop);
+    std::erase_if(
+        files, [&](const DroppedFile& file) { return !IsFileOfMultimediaType(type, file.extension.c_str(), family); });
+    return files;
+}
+
 bool DroppedFilesMatchType(HDROP drop, MMType type, const SmartRef<FamilyData>& family) {
-    return std::ranges::any_of(DroppedFiles(drop), [&](const DroppedFile& file) {
-        return IsFileOfMultimediaType(type, file.extension.c_str(), family);
-    });
+    return !DroppedFilesOfType(drop, type, family).empty();
+}
+
+bool IsReachable(const DroppedFile& file) {
+    if (!file.refusal.empty()) HLI_SetErrorInfo(ErrorInfo(file.refusal));
+    return file.refusal.empty();
 }
 
 void ReportRefusedFiles(const std::vector<DroppedFile>& files) {

@@ -28,8 +28,13 @@ struct DroppedFile {
 };
 
 std::vector<DroppedFile> DroppedFiles(HDROP drop);
+// Those that suit the type, refused files included; the others are passed over without a word.
+std::vector<DroppedFile> DroppedFilesOfType(HDROP drop, MMType type, const SmartRef<FamilyData>& family);
 // Whether at least one of them suits the type, refused files included.
 bool DroppedFilesMatchType(HDROP drop, MMType type, const SmartRef<FamilyData>& family);
+
+// Whether the file can be taken. A refused file fails as a file that cannot be read does, and the last error names it.
+bool IsReachable(const DroppedFile& file);
 
 // For a drop that took some of its files: one box that names each of these that was refused, and none where none was.
 // A drop that takes none reports its last error instead.

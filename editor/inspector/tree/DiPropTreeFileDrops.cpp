@@ -41,11 +41,7 @@ bool FilesSuit(HDROP drop, PropertyInfo& property) {
 // Those of the property's type; the others are passed over without a word.
 std::vector<DroppedFile> SuitableFiles(HDROP drop, PropertyInfo& property) {
     const SmartRef<ClassData> declared = property.GetClassData();
-    std::vector<DroppedFile> files = DroppedFiles(drop);
-    std::erase_if(files, [&](const DroppedFile& file) {
-        return !IsFileOfMultimediaType(declared->GetMultimediaType(), file.extension.c_str(), declared->GetFam());
-    });
-    return files;
+    return DroppedFilesOfType(drop, declared->GetMultimediaType(), declared->GetFam());
 }
 
 // A new empty file in the temporary folder. It is made exclusively, so that its name is nobody else's. Without a
@@ -96,10 +92,7 @@ bool StoreFile(const DroppedFile& file, const SmartRef<PropertyInfo>& property) 
     if (!IsFileOfMultimediaType(declared->GetMultimediaType(), file.extension.c_str(), declared->GetFam(), &cls)) {
         return false;
     }
-    if (!file.refusal.empty()) {
-        HLI_SetErrorInfo(ErrorInfo(file.refusal));
-        return false;
-    }
+    if (!IsReachable(file)) return false;
     const std::string& path = file.path;
     if (IsTooLargeToStore(path)) return false;
     const bool isConverted = MMExtIsOLEFromMMType(cls->GetMultimediaType());
