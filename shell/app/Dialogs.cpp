@@ -99,10 +99,10 @@ bool CommonFileDialog(HINSTANCE instance, HWND owner, char* buffer, int bufferSi
     if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return false;
     const std::wstring chosen = path.c_str();
     // A page opened by its short name would show that one, and be saved under it.
-    const std::optional<std::string> narrow = win::NarrowTargetName(chosen);
-    if (!narrow || win::NamesDevice(*narrow)) {
-        ShowMessage(narrow ? win::DeviceNameText("the file", chosen) : win::UnreachableNameText("the file", chosen),
-                    MB_OK | MB_ICONWARNING, owner);
+    std::string refusal;
+    const std::optional<std::string> narrow = win::ReachablePath(chosen, "the file", refusal);
+    if (!narrow) {
+        ShowMessage(refusal, MB_OK | MB_ICONWARNING, owner);
         return false;
     }
     if (narrow->size() >= static_cast<size_t>(std::min(bufferSize, kDialogPathSize))) return false;

@@ -87,14 +87,8 @@ std::vector<DroppedFile> DroppedFiles(HDROP drop) {
         DroppedFile& file = files[index];
         file.extension = win::ExtensionOf(win::DisplayedText(name));
         // Its own name, where the code page holds that, names what the file becomes.
-        const std::optional<std::string> path = win::NarrowTargetName(name);
-        if (!path) {
-            file.refusal = win::UnreachableNameText("the file", name);
-        } else if (win::NamesDevice(*path)) {
-            file.refusal = win::DeviceNameText("the file", name);
-        } else {
+        if (const std::optional<std::string> path = win::ReachablePath(name, "the file", file.refusal))
             file.path = *path;
-        }
     }
     return files;
 }
