@@ -16,6 +16,7 @@
 #include "platform/playercore/properties/ObjectContent.h"
 #include "platform/playercore/store/CacheFiles.h"
 #include "platform/playercore/store/StoredScene.h"
+#include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
@@ -159,10 +160,9 @@ std::vector<core::NamedBinding> CScene::Bindings() const {
 std::vector<std::string> CScene::ContentFiles() const {
     std::vector<std::string> files;
     for (const std::string& name : ContentNamesInUse()) {
-        // A table from somebody else's database could name any file of this machine, and have it uploaded. A relative
-        // path would be looked for in whatever the current folder is.
+        // A table from somebody else's database could name any file of this machine, and have it uploaded.
         const bool trusted = !m_fetchedNames.contains(name) || core::WasChosenByAuthor(name);
-        const bool isFile = win::IsFullPath(name) && !win::NamesDevice(name) && win::IsFile(name);
+        const bool isFile = win::IsFileAtFullPath(name);
         const std::string beside = win::FolderOf(m_pagePath) + win::SafeFileName(win::FileNameOf(name));
         files.push_back(trusted && isFile ? name : beside);
     }

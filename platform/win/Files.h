@@ -13,6 +13,9 @@
 namespace win {
 
 bool IsFile(const std::string& path);
+// A file that a full path names, and no device: a path stored elsewhere counts where it points only so, for a
+// relative one would be looked for in whatever the current folder is.
+bool IsFileAtFullPath(const std::string& path);
 bool IsFolder(const std::string& path);
 
 // Refuses a file of more than `largest` bytes before reading any of it.

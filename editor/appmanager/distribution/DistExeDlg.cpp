@@ -36,16 +36,6 @@ UINT MessageOf(IconFault fault) {
     }
 }
 
-// Starts from the path in the field. False on Cancel, which leaves the field as it is.
-bool BrowseForFile(CWnd& parent, int field, const char* extension, const char* filter, CString& path) {
-    ReadReachablePath(parent, field, path);
-    CFileDialog dialog(/*open=*/TRUE, extension, path, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, &parent);
-    if (dialog.DoModal() != IDOK) return false;
-    path = dialog.GetPathName();
-    parent.SetDlgItemText(field, path);
-    return true;
-}
-
 }  // namespace
 
 CString DefaultExecutablePath(std::string_view programPath, std::string_view applicationName) {
@@ -129,11 +119,11 @@ void CDistExeDlg::OnBrowseConnection() {
 }
 
 void CDistExeDlg::OnBrowseExecutable() {
-    BrowseForFile(*this, IDC_EXE_PATH, "*.exe", LoadText(IDS_EXECUTABLE_FILTER), m_executablePath);
+    BrowseForFieldPath(*this, IDC_EXE_PATH, /*open=*/TRUE, "*.exe", LoadText(IDS_EXECUTABLE_FILTER), m_executablePath);
 }
 
 void CDistExeDlg::OnBrowseIcon() {
-    if (BrowseForFile(*this, IDC_EXE_ICON_PATH, "*.ico", nullptr, m_iconPath)) ShowIconPreview();
+    if (BrowseForFieldPath(*this, IDC_EXE_ICON_PATH, /*open=*/TRUE, "*.ico", nullptr, m_iconPath)) ShowIconPreview();
 }
 
 BOOL CDistExeDlg::OnHelpInfo(HELPINFO* info) {

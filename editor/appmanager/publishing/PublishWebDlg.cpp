@@ -139,22 +139,14 @@ void CPublishWebDlg::OnBrowseConnection() {
     SetDlgItemText(IDC_PUBLISH_OTHER_NAME, connections.GetConnectionName(m_otherId).c_str());
 }
 
-void CPublishWebDlg::BrowseForFile(int field, UINT extensionId, UINT filterId, CString& path) {
-    ReadReachablePath(*this, field, path);
-    CFileDialog dialog(/*open=*/FALSE, LoadText(extensionId), path, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       LoadText(filterId), this);
-    if (dialog.DoModal() != IDOK) return;
-    path = dialog.GetPathName();
-    SetDlgItemText(field, path);
-}
-
 void CPublishWebDlg::OnBrowseConnectionFile() {
-    BrowseForFile(IDC_PUBLISH_CONNECTION_FILE, IDS_CONNECTION_FILE_EXTENSION, IDS_CONNECTION_FILE_FILTER,
-                  m_connectionFilePath);
+    BrowseForFieldPath(*this, IDC_PUBLISH_CONNECTION_FILE, /*open=*/FALSE, LoadText(IDS_CONNECTION_FILE_EXTENSION),
+                       LoadText(IDS_CONNECTION_FILE_FILTER), m_connectionFilePath);
 }
 
 void CPublishWebDlg::OnBrowseHtml() {
-    BrowseForFile(IDC_PUBLISH_HTML, IDS_HTML_EXTENSION, IDS_HTML_FILTER, m_htmlPath);
+    BrowseForFieldPath(*this, IDC_PUBLISH_HTML, /*open=*/FALSE, LoadText(IDS_HTML_EXTENSION), LoadText(IDS_HTML_FILTER),
+                       m_htmlPath);
 }
 
 // A path that no narrow path reaches leaves the guess as it was, and is refused when the dialog is confirmed.

@@ -30,7 +30,6 @@ private:
     UINT RememberFolders() const;
     void Warn(UINT textId) const;
     // Starts from the path in the field, and puts the chosen one there.
-    void BrowseForFile(int field, UINT extensionId, UINT filterId, CString& path);
 
     void OnConnectionChoice();
     void OnBrowseConnection();

@@ -7,6 +7,7 @@
 
 #include "platform/classlib/app/MessageBox.h"
 #include "platform/classlib/core/Exception.h"
+#include "platform/classlib/dialogs/DataExchange.h"
 #include "platform/classlib/dialogs/DialogKeys.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
@@ -154,4 +155,14 @@ CString CFileDialog::GetFileTitle() const {
 
 std::vector<CString> CFileDialog::GetPathNames() const {
     return m_paths;
+}
+
+bool BrowseForFieldPath(CWnd& dialog, int field, BOOL open, const char* defaultExtension, const char* filter,
+                        CString& path) {
+    ReadReachablePath(dialog, field, path);
+    CFileDialog chooser(open, defaultExtension, path, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, &dialog);
+    if (chooser.DoModal() != IDOK) return false;
+    path = chooser.GetPathName();
+    dialog.SetDlgItemText(field, path);
+    return true;
 }

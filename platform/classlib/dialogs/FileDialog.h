@@ -48,3 +48,8 @@ private:
     std::vector<char> m_fileBuffer;
     std::vector<CString> m_paths;
 };
+
+// Browse beside a field of `dialog` that holds a path: the dialog starts from the file that the field names, and the
+// chosen file goes into the field and into `path`. False when the user cancels.
+bool BrowseForFieldPath(CWnd& dialog, int field, BOOL open, const char* defaultExtension, const char* filter,
+                        CString& path);

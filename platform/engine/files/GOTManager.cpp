@@ -153,10 +153,8 @@ ContentDescription GOTManager::describe(uint32_t id, const KFObject*) const {
 std::string GOTManager::locateFile(uint32_t id, const std::string& pagePath) const {
     const CONTENTINFOBLK* header = getHeaderAt(id);
     if (!header) return {};
-    // Only a full path is looked for where it says. A relative one, like a bare name, would be looked for in whatever
-    // the current folder is.
     const std::string& stored = header->name;
-    if (win::IsFullPath(stored) && !win::NamesDevice(stored) && win::IsFile(stored)) return stored;
+    if (win::IsFileAtFullPath(stored)) return stored;
     const std::string name = win::SafeFileName(win::FileNameOf(header->name));
     for (const std::string& folder : {win::FolderOf(path()), win::FolderOf(pagePath), win::ProgramFolder()}) {
         const std::string file = win::JoinPath(folder, name);
