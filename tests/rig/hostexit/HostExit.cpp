@@ -9,6 +9,7 @@
 //   watched      its tests pass, and it crashes at its exit, where the test programs' watchdog reports the crash;
 //   clean        its tests pass, and it ends as usual;
 //   failed-clean one test fails, and it ends as usual.
+// Its one disabled test passes where it is run.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,10 @@ TEST(HostExit, FailsWhenAsked) {
 
 TEST(HostExit, EndsHalfWayWhenAsked) {
     if (g_ending == "unfinished") FailAsTheLoader();
+}
+
+TEST(HostExit, DISABLED_PassesWhenRun) {
+    SUCCEED();
 }
 
 }  // namespace
