@@ -13,6 +13,8 @@ namespace connections {
 namespace {
 
 constexpr char kBoxCaption[] = "Connections";
+// Posted, so that the list stands behind the box that names what it leaves out.
+constexpr UINT kTellLeftOutMessage = WM_APP + 1;
 constexpr char kDatabaseFilter[] = "Databases (*.vdb)|*.vdb|All Files (*.*)|*.*||";
 
 }  // namespace
@@ -22,6 +24,7 @@ BEGIN_MESSAGE_MAP(ChooserDialog, CDialog)
     ON_LBN_DBLCLK(IDC_CONNECTION_LIST, OnOK)
     ON_BN_CLICKED(IDC_CONNECTION_ADD, OnAdd)
     ON_BN_CLICKED(IDC_CONNECTION_REMOVE, OnRemove)
+    ON_MESSAGE(kTellLeftOutMessage, OnTellLeftOut)
 END_MESSAGE_MAP()
 
 ChooserDialog::ChooserDialog(CConnectionMngr& manager, unsigned startId)
@@ -41,6 +44,17 @@ void ChooserDialog::FillList(unsigned selectedId) {
         if (index == 0 || id == selectedId) m_list.SetCurSel(index);
     }
     OnSelectionChanged();
+    PostMessage(kTellLeftOutMessage);
+}
+
+LRESULT ChooserDialog::OnTellLeftOut(WPARAM, LPARAM) {
+    const std::string leftOut = m_manager.TakeUntoldLeftOut();
+    if (leftOut.empty()) return 0;
+    // The dialog's loop would show the chooser only when nothing else is waiting, after the box.
+    ShowWindow(SW_SHOW);
+    UpdateWindow();
+    MessageBox(leftOut.c_str(), kBoxCaption, MB_ICONWARNING);
+    return 0;
 }
 
 void ChooserDialog::OnSelectionChanged() {

@@ -20,6 +20,7 @@ protected:
 private:
     // Selects the first connection when that id is not listed.
     void FillList(unsigned selectedId);
+    LRESULT OnTellLeftOut(WPARAM, LPARAM);
     void OnSelectionChanged();
     void OnAdd();
     void OnRemove();

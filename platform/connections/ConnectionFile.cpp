@@ -23,13 +23,6 @@ bool IsDatabasePath(const std::string& path) {
     return path.find('\0') == std::string::npos && win::IsFullPath(path) && !win::NamesDevice(path);
 }
 
-std::string UnreachableConnectionText(const std::wstring& name) {
-    return win::Format(
-        "Varo cannot use the connection \"%s\": its name has letters that the system's code page for "
-        "non-Unicode programs lacks.",
-        win::DisplayedText(name).c_str());
-}
-
 }  // namespace
 
 bool CConnectionMngr::SerializeConnection(unsigned id, CArchive& archive) {
@@ -57,7 +50,7 @@ unsigned CConnectionMngr::LoadConnection(CArchive& archive) {
             return Fail(kDamaged);
         // The code page's look-alikes would name another connection and another database.
         const std::optional<std::string> narrowName = win::NameFromWide(name);
-        if (!narrowName) return Fail(UnreachableConnectionText(name));
+        if (!narrowName) return Fail(connections::UnreachableNameText(name));
         const std::optional<std::string> narrowPath = win::NarrowName(path);
         if (!narrowPath) return Fail(win::UnreachableNameText("the database", path));
         if (!IsDatabasePath(*narrowPath)) return Fail(kDamaged);

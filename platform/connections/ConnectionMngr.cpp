@@ -50,8 +50,11 @@ unsigned CConnectionMngr::Remember(const std::string& name, const std::string& p
 // The registry is read each time, since another program may have added a connection.
 std::vector<unsigned> CConnectionMngr::GetConnectionIDs() {
     std::vector<unsigned> ids;
-    for (const auto& [name, path] : connections::ReadConnections())
+    std::vector<std::wstring> leftOut;
+    for (const auto& [name, path] : connections::ReadConnections(leftOut))
         ids.push_back(Remember(name, path, /*stored=*/true));
+    const std::lock_guard lock(m_lock);
+    m_leftOut = std::move(leftOut);
     return ids;
 }
 
@@ -175,6 +178,17 @@ void CConnectionMngr::Disconnect(unsigned id) {
 std::string CConnectionMngr::GetErrorText() const {
     const std::lock_guard lock(m_lock);
     return m_errorText;
+}
+
+std::string CConnectionMngr::TakeUntoldLeftOut() {
+    std::string text;
+    const std::lock_guard lock(m_lock);
+    for (const std::wstring& name : m_leftOut) {
+        if (!m_toldLeftOut.insert(name).second) continue;
+        if (!text.empty()) text += "\n\n";
+        text += connections::UnreachableNameText(name);
+    }
+    return text;
 }
 
 bool CConnectionMngr::Fail(const std::string& reason) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
 
     // Why the last of the calls above failed, worded for the user. Only the chooser shows boxes.
     std::string GetErrorText() const;
+    // Which stored connections the last reading of the registry left out, and why, for the chooser to tell: each only
+    // the first time in the manager's life. Empty when there is nothing new.
+    std::string TakeUntoldLeftOut();
 
 private:
     struct Connection {
@@ -82,4 +86,6 @@ private:
     std::vector<Connection> m_connections;
     unsigned m_currentId = 0;
     std::string m_errorText;
+    std::vector<std::wstring> m_leftOut;
+    std::set<std::wstring> m_toldLeftOut;
 };

@@ -62,7 +62,7 @@ bool IsValidName(const std::string& name) {
     return !name.empty() && name.size() <= kMaxConnectionNameLength && std::ranges::none_of(name, isForbidden);
 }
 
-std::vector<StoredConnection> ReadConnections() {
+std::vector<StoredConnection> ReadConnections(std::vector<std::wstring>& leftOut) {
     const std::vector<win::UniqueKey> keys = ConnectionKeys();
     // Every user has a LOCAL of his own.
     const bool isStored = StoredLocalProblem(keys.front().Get()).empty();
@@ -70,7 +70,13 @@ std::vector<StoredConnection> ReadConnections() {
     std::vector<StoredConnection> stored{{kLocalConnectionName, localPath.empty() ? LocalPlace() : localPath}};
 
     for (const win::UniqueKey& key : keys) {
-        for (const std::string& name : win::SubkeyNames(key.Get())) {
+        for (const std::wstring& wideName : win::SubkeyNames(key.Get())) {
+            const std::optional<std::string> exact = win::NameFromWide(wideName);
+            if (!exact) {
+                leftOut.push_back(wideName);
+                continue;
+            }
+            const std::string& name = *exact;
             if (IsLocal(name) || !IsValidName(name) || IsListed(stored, name)) continue;
             if (const std::string path = ReadPath(key.Get(), name); !path.empty()) stored.push_back({name, path});
         }
@@ -97,6 +103,13 @@ bool WriteConnection(const StoredConnection& connection) {
 bool EraseConnection(const std::string& name) {
     const win::UniqueKey key = win::OpenProductKey(win::kConnectionsKey, win::IfMissing::Fail);
     return key && RegDeleteKey(key.Get(), name.c_str()) == ERROR_SUCCESS;
+}
+
+std::string UnreachableNameText(std::wstring_view name) {
+    return win::Format(
+        "Varo cannot use the connection \"%s\": its name has letters that the system's code page for "
+        "non-Unicode programs lacks.",
+        win::DisplayedText(name).c_str());
 }
 
 }  // namespace connections

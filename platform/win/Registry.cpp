@@ -1,6 +1,7 @@
 #include "platform/win/Registry.h"
 
 #include <cwchar>
+#include <iterator>
 
 #include "platform/win/Bytes.h"
 #include "platform/win/Paths.h"
@@ -86,13 +87,18 @@ bool WriteText(HKEY key, const char* name, const std::string& text) {
     return ::RegSetValueExA(key, name, 0, REG_SZ, AsBytes(text).data(), size) == ERROR_SUCCESS;
 }
 
-std::vector<std::string> SubkeyNames(HKEY key) {
-    std::vector<std::string> names;
-    char name[512];
-    while (::RegEnumKeyA(key, static_cast<DWORD>(names.size()), name, sizeof name) == ERROR_SUCCESS) {
-        names.emplace_back(name);
+std::vector<std::wstring> SubkeyNames(HKEY key) {
+    constexpr DWORD kLongestKeyName = 255;
+    std::vector<std::wstring> names;
+    wchar_t name[kLongestKeyName + 1];
+    for (;;) {
+        DWORD length = std::size(name);
+        if (::RegEnumKeyExW(key, static_cast<DWORD>(names.size()), name, &length, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS) {
+            return names;
+        }
+        names.emplace_back(name, length);
     }
-    return names;
 }
 
 }  // namespace win

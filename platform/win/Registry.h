@@ -45,6 +45,8 @@ std::optional<std::string> ReadPath(HKEY key, const char* name);
 
 bool WriteText(HKEY key, const char* name, const std::string& text);
 
-std::vector<std::string> SubkeyNames(HKEY key);
+// The names of the keys below, as the system keeps them. Narrow, a letter that the code page lacks would come back as a
+// look-alike, and the name would open another key or none.
+std::vector<std::wstring> SubkeyNames(HKEY key);
 
 }  // namespace win

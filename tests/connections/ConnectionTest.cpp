@@ -256,15 +256,16 @@ private:
         PSECURITY_DESCRIPTOR security = nullptr;
         ASSERT_TRUE(
             ::ConvertStringSecurityDescriptorToSecurityDescriptorA(descriptor, SDDL_REVISION_1, &security, nullptr));
-        const std::string connections = std::string(win::kProductKeyPath) + "\\" + win::kConnectionsKey;
-        std::vector<std::string> paths{win::kProductKeyPath, connections};
-        for (const std::string& name :
-             win::SubkeyNames(win::OpenKeyToRead(HKEY_LOCAL_MACHINE, connections.c_str()).Get()))
-            paths.push_back(connections + "\\" + name);
-        for (const std::string& path : paths) {
+        const std::wstring connections = win::ToWide(std::string(win::kProductKeyPath) + "\\" + win::kConnectionsKey);
+        std::vector<std::wstring> paths{win::ToWide(win::kProductKeyPath), connections};
+        for (const std::wstring& name :
+             win::SubkeyNames(win::OpenKeyToRead(HKEY_LOCAL_MACHINE, win::FromWide(connections).c_str()).Get()))
+            paths.push_back(connections + L"\\" + name);
+        for (const std::wstring& path : paths) {
             win::UniqueKey key;
-            ::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, WRITE_DAC | KEY_WOW64_64KEY, key.Put());
-            EXPECT_EQ(::RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, security), ERROR_SUCCESS) << path;
+            ::RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, WRITE_DAC | KEY_WOW64_64KEY, key.Put());
+            EXPECT_EQ(::RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, security), ERROR_SUCCESS)
+                << win::FromWide(path);
         }
         ::LocalFree(security);
     }
@@ -292,6 +293,53 @@ TEST_F(Connections, AUserWhoMayOnlyReadTheMachinesKeySeesItsConnectionsAndStores
     const std::string own = std::string(win::kProductKeyPath) + "\\Connections\\Own";
     EXPECT_TRUE(win::OpenKeyToRead(HKEY_CURRENT_USER, own.c_str()));
     EXPECT_FALSE(win::OpenKeyToRead(HKEY_LOCAL_MACHINE, own.c_str()));
+}
+
+TEST_F(Connections, AStoredConnectionIsTakenByItsOwnNameOrLeftOutAndNamedOnce) {
+    // As another program, or Windows set to another code page, could store them: each of the first names beside the
+    // one that the code page would make of it, and a name that the code page holds.
+    const std::wstring stored[] = {
+        L"Lukasz", test::kForeignName, L"NUL", L"\uFF2E\uFF35\uFF2C", L"\u5199\u771F kiosk", L"Gal\u00E9"};
+    const win::UniqueKey connections = win::OpenProductKey(win::kConnectionsKey);
+    for (size_t i = 0; i < std::size(stored); ++i) {
+        win::UniqueKey key;
+        ASSERT_EQ(::RegCreateKeyExW(connections.Get(), stored[i].c_str(), 0, nullptr, 0, KEY_WRITE | KEY_WOW64_64KEY,
+                                    nullptr, key.Put(), nullptr),
+                  ERROR_SUCCESS);
+        ASSERT_TRUE(win::WriteText(key.Get(), "DatabaseFile", test::TempPath(std::to_string(i) + ".vdb")));
+    }
+
+    test::ExpectedBox told(IDOK, [](HWND box) {
+        EXPECT_TRUE(::IsWindowVisible(::GetWindow(box, GW_OWNER))) << "in front of no chooser";
+        test::Screenshot("stored-connections-left-out");
+    });
+    test::ExpectedDialog chooser("Select Connection", [&](HWND dialog) {
+        EXPECT_BECOMES(test::Choices(test::Control(dialog, IDC_CONNECTION_LIST)),
+                       {"LOCAL", "Gal\xE9", "Lukasz", "NUL"});
+        (void)told.Text();
+        test::Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(m_manager.SelectConnection(), 0u);
+    std::vector<std::string> refusals;
+    for (const char* name : {"?ukasz", "???", "?? kiosk"})
+        refusals.push_back(
+            win::Format("Varo cannot use the connection \"%s\": its name has letters that the system's "
+                        "code page for non-Unicode programs lacks.",
+                        name));
+    for (const std::string& refusal : refusals) EXPECT_NE(told.Text().find(refusal), std::string::npos) << refusal;
+    // Each once, with a blank line between them.
+    EXPECT_EQ(told.Text().size(), refusals[0].size() + refusals[1].size() + refusals[2].size() + 4) << told.Text();
+
+    const struct {
+        const char* name;
+        const char* file;
+    } kept[] = {{"Lukasz", "0.vdb"}, {"NUL", "2.vdb"}, {"Gal\xE9", "5.vdb"}};
+    for (const auto& c : kept)
+        EXPECT_EQ(m_manager.GetConnectionPath(m_manager.GetConnectionIDOf(c.name)), test::TempPath(c.file)) << c.name;
+
+    // Once told, the chooser opens without a word.
+    test::ExpectedDialog again("Select Connection", IDCANCEL);
+    EXPECT_EQ(m_manager.SelectConnection(), 0u);
 }
 
 // A connection file as another program could write it: the signature, the version, the name and the path in UTF-8.

@@ -98,7 +98,7 @@ TEST(Registry, ReadsOnlyValuesOfTheRightTypeAndNeverPastTheirEnd) {
 
     EXPECT_EQ(win::ReadText(key.Get(), "Cut"), "abc");
     EXPECT_FALSE(win::ReadText(key.Get(), "Number"));
-    EXPECT_EQ(win::SubkeyNames(win::OpenProductKey().Get()), Names{"General"});
+    EXPECT_EQ(win::SubkeyNames(win::OpenProductKey().Get()), std::vector<std::wstring>{L"General"});
 }
 
 TEST(Registry, APathIsReadAsTheNarrowPathThatReachesWhatItNames) {
