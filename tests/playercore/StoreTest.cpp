@@ -281,6 +281,14 @@ TEST_F(StoreTest, TheSceneAsStoredChangesWithItsContentAndItsBindingsAlone) {
     const std::string face = WriteBitmap("face.bmp", kGreen);
     ASSERT_TRUE(SetUpBitmap(*DropWidget("Button"), face));
     Save();
+    const core::SceneAsStored saved = core::ReadSceneAsStored(m_scene);
+    Scene().SaveScnCnt(m_scene);
+    EXPECT_TRUE(core::ReadSceneAsStored(m_scene) == saved) << "stored again as it was";
+    Close();
+    EmptyCache();
+    Open(m_scene);
+    EXPECT_TRUE(core::ReadSceneAsStored(m_scene) == saved) << "read again by a scene opened anew";
+
     const struct {
         const char* change;
         std::function<void()> make;
@@ -292,7 +300,9 @@ TEST_F(StoreTest, TheSceneAsStoredChangesWithItsContentAndItsBindingsAlone) {
         const core::SceneAsStored before = core::ReadSceneAsStored(m_scene);
         c.make();
         Scene().SaveScnCnt(m_scene);
-        EXPECT_FALSE(core::ReadSceneAsStored(m_scene) == before) << c.change;
+        const core::SceneAsStored after = core::ReadSceneAsStored(m_scene);
+        EXPECT_FALSE(after == before) << c.change;
+        EXPECT_TRUE(core::ReadSceneAsStored(m_scene) == after) << c.change << ", read twice";
     }
     EXPECT_EQ(ContentNames(), (test::Texts{"~bindings", "~face.bmp"}));
 }
