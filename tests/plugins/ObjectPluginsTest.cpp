@@ -135,14 +135,35 @@ TEST_F(ObjectPlugins, PictureIsDecodedOnceForAllObjectsAndPaints) {
     EXPECT_EQ(Drawn({350, 150}), kRed);
 }
 
-// A bitmap of a few bytes whose runs end at once is a large black picture.
-TEST_F(ObjectPlugins, PictureHoldsLittleMoreThanItsPixelsWhileItIsDecodedAndKept) {
-    constexpr int kSide = 4096;
-    const std::string runs = test::BitmapFile(
-        test::InfoHeader(kSide, kSide, 8, BI_RLE8, 2, 2) + test::Dwords({0x000000, 0xFFFFFF}), "\0\1"s);
-    stage.Add(kPicture, "Picture", kBox).SetContentFile(prop::kContentId, WriteTempFile("Runs.bmp", runs));
+// A bitmap of a few bytes a row, whose runs give it stripes of 64 rows, each of its own colour.
+TEST_F(ObjectPlugins, LargePictureShowsEachRowInItsPlaceAndHoldsLittleMoreThanItsPixels) {
+    constexpr int kSide = 4096, kStripeRows = 64, kStripes = kSide / kStripeRows, kMostRun = 255;
+    const auto colourOf = [](int stripe) { return RGB(4 * stripe, 255 - 4 * stripe, stripe % 2 ? 255 : 0); };
+    std::string table;
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+        const COLORREF colour = colourOf(stripe);
+        table += test::Dwords({DWORD{GetRValue(colour)} << 16 | GetGValue(colour) << 8 | GetBValue(colour)});
+    }
+    std::string runs;
+    for (int fromBottom = 0; fromBottom < kSide; ++fromBottom) {
+        const char index = static_cast<char>((kSide - 1 - fromBottom) / kStripeRows);
+        for (int left = kSide; left > 0; left -= kMostRun) runs += {static_cast<char>(std::min(left, kMostRun)), index};
+        runs += "\0\0"s;
+    }
+    runs += "\0\1"s;
+    const std::string file = test::BitmapFile(
+        test::InfoHeader(kSide, kSide, 8, BI_RLE8, static_cast<DWORD>(runs.size()), kStripes) + table, runs);
+    // Drawn smaller, with a few rows of the screen to a stripe.
+    constexpr int kShownStripeRows = 4, kShownSide = kStripes * kShownStripeRows;
+    const RECT shown{100, 100, 100 + kShownSide, 100 + kShownSide};
+    stage.Add(kPicture, "Picture", shown).SetContentFile(prop::kContentId, WriteTempFile("Runs.bmp", file));
     const size_t growth = test::PeakGrowth([&] { stage.Page().Draw(); });
-    EXPECT_EQ(stage.Pixel(kInside), RGB(0, 0, 0));
+    std::vector<COLORREF> stripes, wanted;
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+        stripes.push_back(stage.Pixel({shown.left + 10, shown.top + kShownStripeRows * stripe + kShownStripeRows / 2}));
+        wanted.push_back(colourOf(stripe));
+    }
+    EXPECT_EQ(stripes, wanted);
     // The decoded picture, and the bitmap of the screen's kind that the page keeps of it.
     const size_t pixels = size_t{kSide} * kSide;
     EXPECT_LT(growth, 3 * pixels + 4 * pixels + (16 << 20)) << growth / (1 << 20) << " MB";
