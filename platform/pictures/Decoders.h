@@ -4,6 +4,7 @@
 #include <wincodec.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/pictures/WinBmp.h"
@@ -12,9 +13,19 @@ namespace pictures {
 
 using Data = std::span<const uint8_t>;
 
+// A picture that shows a decoded frame with its top-left corner at `left`, `top` (neither negative), white where the
+// frame does not reach. What of the frame lies beyond the picture is not shown.
+struct Canvas {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+};
+
 // `container` is one of the GUID_ContainerFormat values. The codec unpacks the picture at whatever size its header
-// claims, so the callers check that first.
-bool DecodeWithSystemCodec(Data data, const GUID& container, CWinBmp& bitmap);
+// claims, so the callers check that first. Without a canvas the picture is the first frame alone.
+bool DecodeWithSystemCodec(Data data, const GUID& container, CWinBmp& bitmap,
+                           const std::optional<Canvas>& canvas = std::nullopt);
 bool DecodeBmp(Data data, CWinBmp& bitmap);
 bool DecodeGif(Data data, CWinBmp& bitmap);
 bool DecodeJpeg(Data data, CWinBmp& bitmap);

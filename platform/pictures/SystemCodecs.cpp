@@ -38,14 +38,27 @@ ComPtr<IWICBitmapSource> OpenFirstFrame(IWICImagingFactory& factory, Data data, 
     return opened ? std::move(converted) : ComPtr<IWICBitmapSource>();
 }
 
+// Makes the bitmap, white wherever the frame will not cover it.
+bool StartCanvas(const Canvas& canvas, bool covered, CWinBmp& bitmap) {
+    if (!bitmap.Create(canvas.width, canvas.height)) return false;
+    if (covered) return true;
+    for (int y = 0; y < canvas.height; ++y) std::fill_n(bitmap.GetRow(y), size_t{3} * canvas.width, UINT8_MAX);
+    return true;
+}
+
 // The pixels come a band of rows at a time, so that beside the codec's own buffer only the result is held. The
-// bitmap is made once the first band has come, so that a picture that the codec cannot unpack costs no more.
-bool CopyPixels(IWICBitmapSource& source, CWinBmp& bitmap) {
+// bitmap is made once the first band has come, so that a picture that the codec cannot unpack costs no more. Every row
+// of the frame is unpacked, also where the canvas does not show it, so that a frame is read in full or not at all.
+bool CopyPixels(IWICBitmapSource& source, const std::optional<Canvas>& placed, CWinBmp& bitmap) {
     constexpr UINT kSourcePixelSize = 4;
     constexpr size_t kBandSize = 1 << 20;
     UINT width = 0;
     UINT height = 0;
     if (FAILED(source.GetSize(&width, &height)) || !CWinBmp::IsAllowedSize(width, height)) return false;
+    const Canvas canvas = placed.value_or(Canvas{static_cast<int>(width), static_cast<int>(height)});
+    const bool covered = canvas.left == 0 && canvas.top == 0 && static_cast<int64_t>(width) >= canvas.width &&
+                         static_cast<int64_t>(height) >= canvas.height;
+    const auto shownWidth = static_cast<UINT>(std::clamp<int64_t>(int64_t{canvas.width} - canvas.left, 0, width));
 
     const UINT stride = width * kSourcePixelSize;
     const UINT bandRows = static_cast<UINT>(std::clamp<size_t>(kBandSize / stride, 1, height));
@@ -54,11 +67,13 @@ bool CopyPixels(IWICBitmapSource& source, CWinBmp& bitmap) {
         const UINT rows = std::min(bandRows, height - top);
         const WICRect rectangle{0, static_cast<INT>(top), static_cast<INT>(width), static_cast<INT>(rows)};
         if (FAILED(source.CopyPixels(&rectangle, stride, stride * rows, band.data()))) return false;
-        if (top == 0 && !bitmap.Create(static_cast<int>(width), static_cast<int>(height))) return false;
-        const uint8_t* from = band.data();
-        for (UINT y = top; y < top + rows; ++y) {
-            uint8_t* to = bitmap.GetRow(static_cast<int>(y));
-            for (UINT x = 0; x < width; ++x, from += kSourcePixelSize) {
+        if (top == 0 && !StartCanvas(canvas, covered, bitmap)) return false;
+        for (UINT y = top; y < top + rows && shownWidth > 0; ++y) {
+            const int64_t row = int64_t{canvas.top} + y;
+            if (row >= canvas.height) break;
+            const uint8_t* from = band.data() + size_t{stride} * (y - top);
+            uint8_t* to = bitmap.GetRow(static_cast<int>(row)) + size_t{3} * canvas.left;
+            for (UINT x = 0; x < shownWidth; ++x, from += kSourcePixelSize) {
                 for (int component = 0; component < 3; ++component) *to++ = OverWhite(from[component], from[3]);
             }
         }
@@ -68,14 +83,14 @@ bool CopyPixels(IWICBitmapSource& source, CWinBmp& bitmap) {
 
 }  // namespace
 
-bool DecodeWithSystemCodec(Data data, const GUID& container, CWinBmp& bitmap) {
+bool DecodeWithSystemCodec(Data data, const GUID& container, CWinBmp& bitmap, const std::optional<Canvas>& canvas) {
     const ComScope com;
     ComPtr<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                                 factory.PutVoid())))
         return false;
     const ComPtr<IWICBitmapSource> frame = OpenFirstFrame(*factory.Get(), data, container);
-    return frame && CopyPixels(*frame.Get(), bitmap);
+    return frame && CopyPixels(*frame.Get(), canvas, bitmap);
 }
 
 }  // namespace pictures

@@ -8,6 +8,7 @@
 #include "platform/win/Handles.h"
 #include "platform/win/Text.h"
 #include "tests/pictures/CraftedPictures.h"
+#include "tests/pictures/LargePictures.h"
 #include "tests/support/Sandbox.h"
 
 namespace {
@@ -151,6 +152,39 @@ TEST(CraftedPicture, GifThatEndsWithoutItsTrailerIsRead) {
     CWinBmp bitmap;
     ASSERT_TRUE(Decode(test::Cut(Load("transparent.gif"), 1), bitmap));
     EXPECT_EQ(std::pair(bitmap.GetWidth(), bitmap.GetHeight()), std::pair(70, 32));
+}
+
+// A red first image, a blue dot after it, and blue named as the screen's background.
+TEST(CraftedPicture, GifIsItsScreenWithItsFirstImageAtItsPlace) {
+    using test::gif::Screen, test::gif::SolidImage;
+    const struct {
+        const char* place;
+        SIZE screen;
+        RECT image;
+        SIZE shown;
+        RECT red;
+    } cases[] = {
+        {"within the screen", {40, 30}, {7, 5, 27, 15}, {40, 30}, {7, 5, 27, 15}},
+        {"filling the screen", {20, 10}, {0, 0, 20, 10}, {20, 10}, {0, 0, 20, 10}},
+        {"partly beyond the screen", {40, 30}, {30, 25, 50, 35}, {40, 30}, {30, 25, 40, 30}},
+        {"wholly beyond the screen", {40, 30}, {45, 0, 50, 5}, {40, 30}, {}},
+        {"on a screen lower than the image", {30, 5}, {3, 2, 23, 12}, {20, 10}, {0, 0, 20, 10}},
+        {"on a screen of no size", {0, 0}, {3, 2, 23, 12}, {20, 10}, {0, 0, 20, 10}},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Screen(c.screen.cx, c.screen.cy, /*backgroundIndex=*/1) + SolidImage(c.image, 0) +
+                                 SolidImage({0, 0, 1, 1}, 1) + ';';
+        std::vector<COLORREF> wanted;
+        for (int y = 0; y < c.shown.cy; ++y) {
+            for (int x = 0; x < c.shown.cx; ++x)
+                wanted.push_back(PtInRect(&c.red, {x, y}) ? RGB(255, 0, 0) : RGB(255, 255, 255));
+        }
+        CWinBmp bitmap;
+        ASSERT_TRUE(Decode(file, bitmap)) << c.place;
+        ASSERT_EQ(std::pair(bitmap.GetWidth(), bitmap.GetHeight()), std::pair(int{c.shown.cx}, int{c.shown.cy}))
+            << c.place;
+        EXPECT_EQ(PixelsOf(bitmap), wanted) << c.place;
+    }
 }
 
 TEST(CraftedPicture, ThatIsDamagedOrCutIsRefused) {

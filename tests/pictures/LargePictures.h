@@ -196,17 +196,29 @@ inline std::string Little16(int value) {
     return {static_cast<char>(value), static_cast<char>(value >> 8)};
 }
 
+// The file's header and its logical screen, whose colour table is kFrameColours.
+inline std::string Screen(int width, int height, uint8_t backgroundIndex = 0) {
+    std::string screen =
+        "GIF89a"s + Little16(width) + Little16(height) + "\x80"s + static_cast<char>(backgroundIndex) + '\0';
+    for (const COLORREF colour : kFrameColours) {
+        screen += {static_cast<char>(GetRValue(colour)), static_cast<char>(GetGValue(colour)),
+                   static_cast<char>(GetBValue(colour))};
+    }
+    return screen;
+}
+
+// An image of the colour of kFrameColours at `index`.
+inline std::string SolidImage(const RECT& place, uint8_t index) {
+    const int width = place.right - place.left, height = place.bottom - place.top;
+    return "\x2C"s + Little16(place.left) + Little16(place.top) + Little16(width) + Little16(height) + '\0' +
+           SolidFrameCodes(index, size_t(width) * height);
+}
+
 // `frames` images that fill the screen, each of one colour of kFrameColours in turn.
 inline std::string SolidFrames(int width, int height, int frames) {
-    std::string file = "GIF89a"s + Little16(width) + Little16(height) + "\x80\0\0"s;
-    for (const COLORREF colour : kFrameColours) {
-        file += {static_cast<char>(GetRValue(colour)), static_cast<char>(GetGValue(colour)),
-                 static_cast<char>(GetBValue(colour))};
-    }
-    for (int frame = 0; frame < frames; ++frame) {
-        file += "\x2C"s + Little16(0) + Little16(0) + Little16(width) + Little16(height) + '\0' +
-                SolidFrameCodes(static_cast<uint8_t>(frame % kFrameColours.size()), size_t(width) * height);
-    }
+    std::string file = Screen(width, height);
+    for (int frame = 0; frame < frames; ++frame)
+        file += SolidImage({0, 0, width, height}, static_cast<uint8_t>(frame % kFrameColours.size()));
     return file + ';';
 }
 

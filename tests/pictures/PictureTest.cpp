@@ -1,6 +1,8 @@
 // The files directly in data/ were written by ImageMagick. Each is 70 by 32: red and green above, blue and white below.
 // But for subsampled.jpg, which libjpeg's cjpeg wrote with half as many colour samples each way, and the progressive
-// JPEGs, which its jpegtran made from the sequential ones in its usual ten scans, with the same coefficients.
+// JPEGs, which its jpegtran made from the sequential ones in its usual ten scans, with the same coefficients. And but
+// for first-image-placed.gif, whose first image is those four colours at 20 by 10, at 7, 5 on a screen of 40 by 30,
+// and whose second is black at 12 by 6, at 1, 1.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -158,6 +160,22 @@ TEST(PictureDecoder, RefusesAGifWithNoColourTableAndReadsOneWithALocalTable) {
     localTable[descriptorAt - tableSize + kDescriptorSize - 1] = static_cast<char>(0x80 | (data[kScreenFlagsAt] & 7));
     ASSERT_TRUE(Decode(localTable, bitmap));
     EXPECT_EQ(CountWrongPixels(bitmap, 0), 0);
+}
+
+TEST(PictureDecoder, ShowsAGifsScreenWithItsFirstImageAtItsPlace) {
+    constexpr POINT kPlace{7, 5};
+    CWinBmp bitmap;
+    ASSERT_TRUE(Decode(Load("first-image-placed.gif"), bitmap));
+    ASSERT_EQ(std::pair(bitmap.GetWidth(), bitmap.GetHeight()), std::pair(40, 30));
+    int wrong = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool onImage = x >= kPlace.x && x < kPlace.x + 20 && y >= kPlace.y && y < kPlace.y + 10;
+            const COLORREF wanted = onImage ? kQuadrants[(y - kPlace.y) / 5][(x - kPlace.x) / 10] : kWhite;
+            wrong += PixelOf(bitmap, x, y) != wanted;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 // ImageMagick writes none of these kinds.
