@@ -99,17 +99,26 @@ std::vector<COLORREF> OctreeColours(const std::string& dib, size_t most) {
 }
 
 TEST(PictureData, IsRecognisedAndDecodedInEveryFormat) {
-    const std::pair<const char*, PictureFormat> cases[] = {
-        {"quadrants.bmp", PictureFormat::Bmp},  {"direct.pct", PictureFormat::Pict},
-        {"packed.tga", PictureFormat::Targa},   {"big-endian.tif", PictureFormat::Tiff},
-        {"quadrants.jpg", PictureFormat::Jpeg}, {"two-frames.gif", PictureFormat::Gif},
+    constexpr SIZE kQuadrants{70, 32};
+    const struct {
+        const char* name;
+        PictureFormat format;
+        SIZE size;
+    } cases[] = {
+        {"quadrants.bmp", PictureFormat::Bmp, kQuadrants},        {"direct.pct", PictureFormat::Pict, kQuadrants},
+        {"packed.tga", PictureFormat::Targa, kQuadrants},         {"big-endian.tif", PictureFormat::Tiff, kQuadrants},
+        {"quadrants.jpg", PictureFormat::Jpeg, kQuadrants},       {"two-frames.gif", PictureFormat::Gif, kQuadrants},
+        {"first-image-placed.gif", PictureFormat::Gif, {40, 30}},
     };
-    for (const auto& [name, format] : cases) {
+    for (const auto& [name, format, size] : cases) {
         const std::string data = Sample(name);
         EXPECT_EQ(DetectPictureFormat(win::AsBytes(data)), format) << name;
         const win::UniqueGlobal dib = DibFromPictureData(win::AsBytes(data));
         ASSERT_TRUE(dib) << name;
-        EXPECT_EQ(static_cast<DWORD>(win::LockedGlobal(dib.Get()).As<BITMAPINFOHEADER>()->biYPelsPerMeter), 0xFE000000);
+        const win::LockedGlobal locked(dib.Get());
+        const BITMAPINFOHEADER& header = *locked.As<BITMAPINFOHEADER>();
+        EXPECT_EQ(std::pair(header.biWidth, header.biHeight), std::pair(size.cx, size.cy)) << name;
+        EXPECT_EQ(static_cast<DWORD>(header.biYPelsPerMeter), 0xFE000000);
     }
 }
 

@@ -242,6 +242,16 @@ TEST_F(DropTest, APictureIsDecodedAndWrittenOnceForEachDrop) {
     }
 }
 
+// Its first image is 20 by 10, on a screen of 40 by 30.
+TEST_F(DropTest, ADroppedGifIsTheSizeOfItsScreen) {
+    const Instance photo = Referenced(m_lamp, "Photo");
+    ASSERT_TRUE(photo->ReplaceMMContent(test::SourcePath("tests/pictures/data/first-image-placed.gif").c_str()));
+    const KFGraphical* picture = Drop(photo, {300, 20});
+    ASSERT_TRUE(picture);
+    const RECT bounds = picture->Bounds();
+    EXPECT_EQ(std::pair(bounds.right - bounds.left, bounds.bottom - bounds.top), std::pair(40L, 30L));
+}
+
 // The drop writes the decoded picture to the cache, from which the page decodes it again for a bitmap of its own.
 TEST_F(DropTest, ALargePictureCostsLittleMoreThanItsPixelsTwiceOver) {
     constexpr int kSide = 4096;

@@ -123,6 +123,18 @@ TEST_F(ObjectPlugins, PictureFollowsItsFileAndIsAnEmptyFrameWithoutOne) {
     EXPECT_EQ(Drawn(kInside), kBlue);
 }
 
+// Its first image, of four colours, lies at 7, 5 on a screen of 40 by 30; its second, black, at 1, 1.
+TEST_F(ObjectPlugins, PictureOfAGifShowsItsScreenWithItsFirstImageInPlace) {
+    stage.Add(kPicture, "Picture", {100, 100, 140, 130})
+        .SetContentFile(prop::kContentId, SourcePath("tests/pictures/data/first-image-placed.gif"));
+    const struct {
+        POINT point;
+        COLORREF colour;
+    } cases[] = {
+        {{107, 105}, kRed}, {{126, 105}, kGreen}, {{107, 114}, kBlue}, {{101, 101}, kWhite}, {{127, 115}, kWhite}};
+    for (const auto& c : cases) EXPECT_EQ(Drawn(c.point), c.colour) << c.point.x << ", " << c.point.y;
+}
+
 TEST_F(ObjectPlugins, PictureIsDecodedOnceForAllObjectsAndPaints) {
     stage.AddPicture("Picture", kRed, kBox);
     stage.Add(kPicture, "Twin", {300, 100, 400, 200});
