@@ -254,8 +254,9 @@ TEST_F(Pages, DamagedPalettesGiveTheDefaultColours) {
 
 TEST_F(Pages, DamagedPicturesAreRefusedOrDrawn) {
     std::vector<win::Bytes> samples;
-    for (const char* name : {"quadrants.bmp", "quadrants.jpg", "transparent.gif", "two-frames.gif", "indexed.tga",
-                             "packed.tga", "quadrants.tif", "big-endian.tif", "indexed.pct", "direct.pct"}) {
+    for (const char* name :
+         {"quadrants.bmp", "quadrants.jpg", "transparent.gif", "two-frames.gif", "first-image-placed.gif",
+          "indexed.tga", "packed.tga", "quadrants.tif", "big-endian.tif", "indexed.pct", "direct.pct"}) {
         samples.push_back(Content(test::SourcePath(std::string("tests/pictures/data/") + name)));
     }
     ASSERT_TRUE(target.Load(page));
