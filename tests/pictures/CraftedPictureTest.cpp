@@ -69,6 +69,9 @@ TEST(CraftedPicture, ThatClaimsAHugeSizeIsRefusedWithoutDecoding) {
     } cases[] = {
         {"GIF screen 60000x60000", GifClaiming(60000, 60000, /*screen=*/true)},
         {"GIF image 60000x60000", GifClaiming(60000, 60000, /*screen=*/false)},
+        {"GIF whose second image is 60000x60000", test::gif::Screen(40, 30) + test::gif::SolidImage({0, 0, 40, 30}, 0) +
+                                                      "\x2C\0\0\0\0"s + test::gif::Little16(60000) +
+                                                      test::gif::Little16(60000) + "\0\2\0;"s},
         {"TIFF 60000x60000", TiffClaiming(60000, 60000)},
         {"BMP 50000x50000", BmpClaiming(50000, 50000)},
         {"BMP 8192x8192 whose runs end early",
