@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include "platform/classlib/dialogs/Dialog.h"
@@ -102,6 +103,25 @@ TEST_F(Commands, AModelessDialogWithoutAParentGivesTheActivationBackToTheWindowI
         dialog.DestroyWindow();
         EXPECT_EQ(::GetActiveWindow(), openerStays ? other->m_hWnd : m_frame->m_hWnd) << openerStays;
     }
+}
+
+TEST_F(Commands, AModelessDialogGivesTheActivationBackToNoWindowButTheOneItWasOpenedFrom) {
+    // Its successor is made in the same place, so that it has the same address.
+    std::optional<CWnd> opener;
+    const auto open = [&] {
+        opener.emplace();
+        opener->CreateEx(0, nullptr, "Opener", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr);
+        test::Activate(opener->m_hWnd);
+    };
+    open();
+    CDialog dialog(IDD_FIELDS);
+    ASSERT_TRUE(dialog.Create(IDD_FIELDS));
+    dialog.ShowWindow(SW_SHOW);
+    opener.reset();
+    open();
+    test::Activate(dialog.m_hWnd);
+    dialog.DestroyWindow();
+    EXPECT_EQ(::GetActiveWindow(), m_frame->m_hWnd);
 }
 
 TEST_F(Commands, InHelpModeAClickAsksForHelpInsteadOfActing) {

@@ -50,7 +50,8 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     if (m_hWnd) return FALSE;
     const CallScope scope(*this);
     const HWND parentWindow = parent ? parent->m_hWnd : AfxGetDialogOwner();
-    m_openedFrom = parent ? nullptr : FromHandlePermanent(::GetActiveWindow());
+    m_openedFrom = parent ? nullptr : ::GetActiveWindow();
+    m_openedFromObject = FromHandlePermanent(m_openedFrom);
     const classlib::CreationHook hook(*this);
     const HWND window =
         ::CreateDialog(AfxGetResourceHandle(), MAKEINTRESOURCE(templateId), parentWindow, classlib::PassiveDialogProc);
@@ -61,10 +62,10 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
 }
 
 BOOL CDialog::DestroyWindow() {
-    const bool handBack = m_hWnd && ::GetActiveWindow() == m_hWnd && IsLive(m_openedFrom) &&
-                          m_openedFrom->IsWindowVisible() && !m_openedFrom->IsIconic() &&
-                          m_openedFrom->IsWindowEnabled();
-    if (handBack) ::SetActiveWindow(m_openedFrom->m_hWnd);
+    const bool sameWindow = m_openedFromObject && FromHandlePermanent(m_openedFrom) == m_openedFromObject;
+    const bool handBack = m_hWnd && ::GetActiveWindow() == m_hWnd && sameWindow && ::IsWindowVisible(m_openedFrom) &&
+                          !::IsIconic(m_openedFrom) && ::IsWindowEnabled(m_openedFrom);
+    if (handBack) ::SetActiveWindow(m_openedFrom);
     return CWnd::DestroyWindow();
 }
 

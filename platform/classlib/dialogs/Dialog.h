@@ -40,5 +40,7 @@ private:
 
     UINT m_templateId = 0;
     CWnd* m_parent = nullptr;
-    CWnd* m_openedFrom = nullptr;
+    // Both the handle and the object: either may be given to another window once this one has gone.
+    HWND m_openedFrom = nullptr;
+    const CWnd* m_openedFromObject = nullptr;
 };
