@@ -315,6 +315,14 @@ std::string DisplayedText(std::wstring_view wide) {
     return shown;
 }
 
+std::string DisplayedUtf8(std::string_view utf8) {
+    if (std::optional<std::string> exact = NameFromUtf8(utf8)) return std::move(*exact);
+    const int size = static_cast<int>(utf8.size());
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), size));
+    return DisplayedText(wide);
+}
+
 HINSTANCE ThisModule() {
     return reinterpret_cast<HINSTANCE>(&__ImageBase);
 }

@@ -70,6 +70,9 @@ std::string DeviceNameText(const char* what, std::wstring_view wide);
 
 // The text as the user recognises it in a box, with a question mark for each letter that the code page lacks.
 std::string DisplayedText(std::wstring_view wide);
+// The same for UTF-8 that another machine stored: the text itself where the code page holds every letter of it, never a
+// look-alike. Invalid UTF-8 shows a question mark in each bad place.
+std::string DisplayedUtf8(std::string_view utf8);
 
 // The program or library whose code makes this call.
 HINSTANCE ThisModule();

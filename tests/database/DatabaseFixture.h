@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <deque>
 #include <string>
@@ -35,6 +36,29 @@ PropertyDefinition Field(const std::string& name, std::string type, const std::s
 
 std::string Get(const Instance& instance, const char* property);
 bool Set(const Instance& instance, const char* property, const std::string& text);
+
+// The file, behind the database's back, as another program or another machine writes it.
+class RawFile {
+public:
+    explicit RawFile(const std::string& path) { sqlite3_open(path.c_str(), &m_handle); }
+    ~RawFile() { sqlite3_close(m_handle); }
+    void Run(const char* sql) { ASSERT_EQ(sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+    // The first column of the first row, in the bytes that the file holds.
+    std::string Text(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_handle, sql, -1, &statement, nullptr);
+        std::string text;
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            text.assign(bytes ? bytes : "", sqlite3_column_bytes(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        return text;
+    }
+
+private:
+    sqlite3* m_handle = nullptr;
+};
 
 class DatabaseFixture : public testing::Test {
 protected:

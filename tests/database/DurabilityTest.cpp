@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <thread>
 
 #include "platform/win/Files.h"
@@ -9,17 +7,6 @@
 #include "tests/support/Program.h"
 
 namespace {
-
-// The file, behind the database's back.
-class RawFile {
-public:
-    explicit RawFile(const std::string& path) { sqlite3_open(path.c_str(), &m_handle); }
-    ~RawFile() { sqlite3_close(m_handle); }
-    void Run(const char* sql) { ASSERT_EQ(sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
-
-private:
-    sqlite3* m_handle = nullptr;
-};
 
 class Durability : public DatabaseFixture {
 protected:

@@ -1,4 +1,5 @@
-// What a database file holds, as plain values. Texts are in the ANSI code page.
+// What a database file holds, as plain values. Texts are in the ANSI code page, and one that it cannot hold exactly
+// has a question mark for each letter that it lacks (see Connection::RememberStored).
 #pragma once
 
 #include <cstdint>

@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "platform/database/DbTypes.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace odb {
@@ -72,7 +74,10 @@ std::string Statement::Text(int column) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
     std::string text(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
     if (IsAscii(text)) return text;
-    return win::FromUtf8(text);
+    if (std::optional<std::string> exact = win::NameFromUtf8(text)) return std::move(*exact);
+    std::string shown = win::DisplayedUtf8(text);
+    m_connection.RememberStored(shown, text);
+    return shown;
 }
 
 Bytes Statement::Blob(int column) const {
@@ -106,7 +111,9 @@ void Statement::Bind(const std::string& text) {
         m_connection.Check(
             sqlite3_bind_text64(m_statement, ++m_bound, utf8.c_str(), utf8.size(), lifetime, SQLITE_UTF8));
     };
-    if (IsAscii(text)) {
+    if (const std::string* stored = m_connection.StoredTextOf(text)) {
+        bind(*stored, SQLITE_TRANSIENT);
+    } else if (IsAscii(text)) {
         bind(text, SQLITE_STATIC);
     } else {
         bind(win::ToUtf8(text), SQLITE_TRANSIENT);
@@ -156,6 +163,25 @@ bool Connection::InTransaction() const {
 
 void Connection::Check(int result) {
     if (result != SQLITE_OK) Fail(Reason(result));
+}
+
+void Connection::RememberStored(const std::string& shown, const std::string& stored) {
+    const auto [entry, added] = m_storedTexts.try_emplace(shown, stored);
+    if (!added && entry->second != stored) entry->second.reset();
+}
+
+const std::string* Connection::StoredTextOf(const std::string& text) {
+    if (m_storedTexts.empty() || text.find('?') == std::string::npos) return nullptr;
+    const auto entry = m_storedTexts.find(text);
+    if (entry == m_storedTexts.end()) return nullptr;
+    if (!entry->second) {
+        m_lastFailure =
+            ErrorInfo("The text \"" + text + "\" stands for several texts in the database file \"" + m_path +
+                      "\", which differ in letters that this system's code page lacks. Varo cannot tell "
+                      "which of them to store.");
+        throw m_lastFailure;
+    }
+    return &*entry->second;
 }
 
 void Connection::Fail(const char* reason) {

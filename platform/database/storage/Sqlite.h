@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -83,6 +84,14 @@ public:
     [[noreturn]] void Fail(const char* reason);
     const ErrorInfo& LastFailure() const { return m_lastFailure; }
 
+    // A text that the code page cannot hold exactly is read in the form that is shown, with a question mark for each
+    // letter that it lacks. Writing that form again stores the text that it was read from, so that what is read and
+    // saved stays as it was stored, and a name never becomes the look-alike of another. A form read from several
+    // texts stands for none of them: writing it throws.
+    void RememberStored(const std::string& shown, const std::string& stored);
+    // The UTF-8 to store for a text that was read in a shown form; null for any other text.
+    const std::string* StoredTextOf(const std::string& text);
+
 private:
     friend class Statement;
     sqlite3_stmt* Prepared(const char* sql);
@@ -91,6 +100,7 @@ private:
     ErrorInfo m_lastFailure{""};
     sqlite3* m_handle = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> m_statements;
+    std::unordered_map<std::string, std::optional<std::string>> m_storedTexts;  // empty where ambiguous
 };
 
 }  // namespace odb

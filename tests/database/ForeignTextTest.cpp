@@ -1,0 +1,82 @@
+// Texts that another machine stored, whose code page held letters that this one lacks.
+#include <algorithm>
+
+#include "tests/database/DatabaseFixture.h"
+
+namespace {
+
+// UTF-8, as the other machine wrote them: a letter that the code page here lacks, a fullwidth device name and a
+// fullwidth way out of a folder, each beside the look-alike that best fit would make of it.
+constexpr char kLukaszStored[] = "\xC5\x81ukasz";
+constexpr char kZukaszStored[] = "\xC5\xBBukasz";
+constexpr char kFullwidthNul[] = "\xEF\xBC\xAE\xEF\xBC\xB5\xEF\xBC\xAC";
+constexpr char kFullwidthUp[] = "\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\xBCup";
+
+class ForeignText : public DatabaseFixture {
+protected:
+    // Stores scenes named after the placeholders, then names them in the file as stored instead.
+    std::vector<Instance> ScenesStoredAs(const std::vector<std::pair<const char*, std::string>>& names) {
+        std::vector<std::string> oids;
+        std::string sql;
+        for (const auto& [placeholder, stored] : names) {
+            oids.push_back(Store(Scenes(), {{schema::kName, placeholder}})->GetOID());
+            sql += "UPDATE value SET value = '" + stored + "' WHERE value = '" + placeholder + "';";
+        }
+        RewriteFile(sql);
+        std::vector<Instance> scenes;
+        for (const std::string& oid : oids) scenes.push_back(db->FindInstance(oid.c_str()));
+        return scenes;
+    }
+    Instance SceneStoredAs(const std::string& stored) { return ScenesStoredAs({{"placeholder", stored}}).front(); }
+
+    void RewriteFile(const std::string& sql) {
+        db->Close();
+        RawFile(path).Run(sql.c_str());
+        db = ThrowIfFailed(ObjectDatabase::Open(path));
+    }
+
+    std::string InFile(const std::string& sql) {
+        db->Close();
+        const std::string text = RawFile(path).Text(sql.c_str());
+        db = ThrowIfFailed(ObjectDatabase::Open(path));
+        return text;
+    }
+};
+
+TEST_F(ForeignText, ALetterTheCodePageLacksIsShownAsAQuestionMarkAndNeverAsALookAlike) {
+    for (const char* name : {"Lukasz", "NUL", "..\\up"}) Store(Scenes(), {{schema::kName, name}});
+    ScenesStoredAs({{"a", kLukaszStored}, {"b", kFullwidthNul}, {"c", kFullwidthUp}, {"d", "Caf\xC3\xA9"}});
+    Texts names = Names(Scenes()->GetInstances(/*ownOnly=*/false));
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (Texts{"..\\up", "???", "???up", "?ukasz", "Caf\xE9", "Lukasz", "NUL"}));
+}
+
+TEST_F(ForeignText, WhatIsReadAndSavedAgainStaysAsItWasStored) {
+    const Instance scene = SceneStoredAs(kLukaszStored);
+    ASSERT_TRUE(Set(scene, schema::kName, Get(scene, schema::kName)));
+    ASSERT_TRUE(Set(scene, schema::kDescription, "changed"));
+    EXPECT_EQ(InFile("SELECT value FROM value WHERE value LIKE '%ukasz'"), kLukaszStored);
+    ASSERT_TRUE(Set(db->FindInstance(scene->GetOID()), schema::kName, "?ukasz2"));
+    EXPECT_EQ(InFile("SELECT value FROM value WHERE value LIKE '%ukasz2'"), "?ukasz2");
+
+    Define("Lx", {Field("Title", "String")});
+    RewriteFile("UPDATE class SET name = '" + std::string(kLukaszStored) + "' WHERE name = 'Lx'");
+    const Texts classes = Names(User()->GetAllClasses());
+    ASSERT_EQ(classes.size(), 1u);
+    ASSERT_TRUE(Class(classes[0].c_str())->SetDescription("Written here"));
+    EXPECT_EQ(InFile("SELECT name FROM class WHERE description = 'Written here'"), kLukaszStored);
+}
+
+TEST_F(ForeignText, AShownTextThatStandsForTwoStoredOnesIsNeverSavedAsEither) {
+    const auto scenes = ScenesStoredAs({{"a", kLukaszStored}, {"b", kZukaszStored}});
+    const Instance& lukasz = scenes[0];
+    const Instance& zukasz = scenes[1];
+    ASSERT_STREQ(zukasz->GetName(), lukasz->GetName());
+    ASSERT_TRUE(Set(lukasz, schema::kDescription, "x"));
+    EXPECT_FAILS(Set(lukasz, schema::kName, Get(lukasz, schema::kName)), "?ukasz");
+    EXPECT_EQ(InFile("SELECT count(*) FROM value WHERE value IN ('" + std::string(kLukaszStored) + "', '" +
+                     kZukaszStored + "')"),
+              "2");
+}
+
+}  // namespace
