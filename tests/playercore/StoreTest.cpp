@@ -1,5 +1,9 @@
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include "platform/playercore/PreCache.h"
 #include "platform/playercore/QueryIterator.h"
@@ -22,6 +26,23 @@ win::Bytes BytesOf(std::string_view text) {
 
 class StoreTest : public CoreTest {
 protected:
+    // Changes the database file as another program would, behind the open connection's back.
+    void RewriteFile(const std::string& sql) {
+        sqlite3* file = nullptr;
+        ASSERT_EQ(sqlite3_open(m_database->GetPath().c_str(), &file), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(file);
+    }
+
+    // The cache's files with their content.
+    std::map<std::string, std::optional<win::Bytes>> CachedFiles() const {
+        std::map<std::string, std::optional<win::Bytes>> files;
+        for (const std::string& name : win::ListFiles(Doc().GetVaroCache())) {
+            files[name] = win::ReadWholeFile(CachePath(name));
+        }
+        return files;
+    }
+
     test::Texts ContentNames() const {
         test::Texts names;
         for (const Instance& file : core::MembersOf(m_scene, schema::kSceneContent)) names.push_back(file->GetName());
@@ -129,6 +150,48 @@ TEST_F(StoreTest, NamesFromTheDatabaseReachOnlyHarmlessFilesInTheCache) {
     std::erase(files, "default.bmp");
     std::erase(files, ".._Front.got");
     EXPECT_EQ(files, (test::Texts{".._Front.sdt", ".._out.bmp"}));
+}
+
+TEST_F(StoreTest, ANameThatTheCodePageLacksReachesNoFileOfAnotherScene) {
+    // "\u0141ukasz", as another machine stored it, beside its look-alike and the name that its question mark would
+    // make.
+    const Instance other = NewScene("Xukasz");
+    std::vector<Instance> neighbours;
+    for (const char* name : {"Lukasz", "_ukasz"}) neighbours.push_back(NewScene(name));
+    for (const Instance& scene : {other, neighbours[0], neighbours[1]}) {
+        const std::string name = '~' + std::string(scene->GetName()) + ".bmp";
+        scene->GetPropertyInfo(schema::kSceneContent)
+            ->AddValueAsReference(kThrowOnError, core::NewFileObject(m_database, name, BytesOf(name)));
+    }
+    Close();
+    EmptyCache();
+    for (const Instance& scene : neighbours) {
+        ASSERT_TRUE(Util().GetSceneFromDB(m_database, scene->GetOID()));
+        Util().GetSceneContent(scene);
+    }
+    RewriteFile(
+        "UPDATE value SET value = '\xC5\x81ukasz' WHERE value = 'Xukasz';"
+        "UPDATE value SET value = '~\xC5\x81ukasz.bmp' WHERE value = '~Xukasz.bmp'");
+    ASSERT_TRUE(other->Invalidate(ODBBaseClass::GetRequestID(), InvalidateScope::Instances));
+    EXPECT_STREQ(other->GetName(), "?ukasz");
+    const auto before = CachedFiles();
+    for (const char* file : {"Lukasz.sdt", "Lukasz.bmp", "_ukasz.sdt", "_ukasz.bmp"})
+        ASSERT_TRUE(before.contains(file));
+
+    const auto refusal = [](const auto& fetch) -> std::string {
+        try {
+            fetch();
+        } catch (const ErrorInfo& error) {
+            return error.what();
+        }
+        return "fetched";
+    };
+    for (const std::string& text : {refusal([&] { Util().GetSceneFromDB(m_database, other->GetOID()); }),
+                                    refusal([&] { Util().GetSceneContent(other); })}) {
+        EXPECT_TRUE(Contains(text, "?ukasz.bmp could not be written: its name has letters")) << text;
+    }
+    Util().CleanFiles(other->GetName(), nullptr);
+    EXPECT_EQ(CachedFiles(), before);
 }
 
 TEST_F(StoreTest, ASharedFileObjectIsNeverOverwritten) {

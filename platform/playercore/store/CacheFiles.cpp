@@ -15,7 +15,10 @@ constexpr const char* kContentExtensions[] = {".bmp", ".jpg", ".jpeg", ".gif",  
                                               ".tga", ".pct", ".pic",  ".pict", ".wav", ".cur"};
 
 [[noreturn]] void ThrowFileError(const char* action, const std::string& path) {
-    const std::string reason = win::SystemErrorText(GetLastError());
+    // A name from the database keeps a question mark for each letter that the code page lacks, and no file can have it.
+    const std::string reason = win::FileNameOf(path).find('?') != std::string::npos
+                                   ? "its name has letters that the system's code page for non-Unicode programs lacks"
+                                   : win::SystemErrorText(GetLastError());
     throw ErrorInfo(win::Format("%s could not be %s: %s", path.c_str(), action, reason.c_str()));
 }
 
@@ -38,8 +41,17 @@ std::string PlayFolder() {
     return folder;
 }
 
+std::string CacheFileName(const std::string& storedName) {
+    std::string name = win::SafeFileName(storedName);
+    // SafeFileName replaces characters in place, and may put one '_' in front.
+    const size_t shift = name.size() - storedName.size();
+    for (size_t i = storedName.find('?'); i != std::string::npos; i = storedName.find('?', i + 1))
+        name[i + shift] = '?';
+    return name;
+}
+
 std::string OwnedFilePath(const std::string& folder, const std::string& ownerName, const std::string& extension) {
-    return win::JoinPath(folder, win::SafeFileName(ownerName + extension));
+    return win::JoinPath(folder, CacheFileName(ownerName + extension));
 }
 
 std::string ApplicationPalettePath(const std::string& folder) {

@@ -23,6 +23,11 @@ std::string NoCacheFolderText();
 // Scenes are played from a folder of their own, so that playing spares a scene that is open for editing.
 std::string PlayFolder();
 
+// The name of a file in the cache after a stored name, made safe as SafeFileName makes it, except that a question
+// mark stays: in a stored name it stands for a letter that the code page lacks, and as '_' it would name the files
+// of another owner ("?ukasz" those of "_ukasz"). No file may be named with one, so no file is written, read or
+// removed under such a name.
+std::string CacheFileName(const std::string& storedName);
 std::string OwnedFilePath(const std::string& folder, const std::string& ownerName, const std::string& extension);
 std::string ApplicationPalettePath(const std::string& folder);
 // A scene named like the application's palette would otherwise take that palette for its own, and delete it.

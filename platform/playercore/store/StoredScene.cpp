@@ -42,7 +42,8 @@ std::optional<win::Bytes> ContentIn(Form form, const SmartRef<DataInstance>& sce
 void FetchContent(const SmartRef<DataInstance>& scene, const std::string& folder, Existing existing) {
     for (const SmartRef<DataInstance>& file : MembersOf(scene, schema::kSceneContent)) {
         const std::string_view objectName = file->GetName();
-        const std::string name = win::SafeFileName(objectName.substr(objectName.starts_with(kContentPrefix) ? 1 : 0));
+        const std::string name =
+            CacheFileName(std::string(objectName.substr(objectName.starts_with(kContentPrefix) ? 1 : 0)));
         const std::string path = win::JoinPath(folder, name);
         if (!IsContentFileName(name) || (existing == Existing::Keep && win::IsFile(path))) continue;
         if (const std::optional<win::Bytes> content = ContentOf(file)) ReplaceCacheFile(path, content);
