@@ -25,7 +25,8 @@ constexpr std::string QueryDefinition::*kTexts[] = {&QueryDefinition::name, &Que
 
 void WriteQuery(CArchive& archive, const QueryDefinition& query) {
     for (const auto member : kTexts) {
-        const std::string text = win::ToUtf8(query.*member);
+        const auto stored = query.storedUtf8.find(query.*member);
+        const std::string text = stored != query.storedUtf8.end() ? stored->second : win::ToUtf8(query.*member);
         const auto length = static_cast<uint32_t>(text.size());
         archive << length;
         archive.Write(text.data(), length);
@@ -45,7 +46,9 @@ QueryDefinition ReadQuery(CArchive& archive) {
         archive.Require(length);
         std::string text(length, '\0');
         archive.ReadExactly(text.data(), length);
-        query.*member = win::FromUtf8(text);
+        // Never a look-alike: a fullwidth quote in a condition would become a real one.
+        query.*member = win::DisplayedUtf8(text);
+        if (!win::NameFromUtf8(text)) query.storedUtf8.emplace(query.*member, text);
     }
     if (!queries::IsValidName(query.name)) throw CFileException(ERROR_INVALID_DATA);
     return query;

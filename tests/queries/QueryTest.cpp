@@ -55,6 +55,21 @@ protected:
         return file.Detach();
     }
 
+    // The queries as a file holds them, with each text in the bytes given.
+    static win::Bytes WrittenByHand(const std::vector<QueryDefinition>& queries) {
+        CMemFile file;
+        CArchive storing(&file, CArchive::store);
+        storing << static_cast<uint32_t>(queries.size());
+        for (const QueryDefinition& query : queries) {
+            for (const std::string* text : {&query.name, &query.familyName, &query.className, &query.condition}) {
+                storing << static_cast<uint32_t>(text->size());
+                storing.Write(text->data(), static_cast<UINT>(text->size()));
+            }
+        }
+        storing.Close();
+        return file.Detach();
+    }
+
     bool Load(win::ByteView bytes) {
         CMemFile file(bytes.data(), bytes.size());
         CArchive archive(&file, CArchive::load);
@@ -116,22 +131,11 @@ TEST_F(Queries, LoadingAppendsAndKeepsTheQueryAlreadyHeld) {
 }
 
 TEST_F(Queries, OfTwoQueriesWhoseNamesDifferInCaseTheSecondIsNamedAsNotLoaded) {
-    // No manager holds both, so the file is written by hand.
-    CMemFile file;
-    CArchive storing(&file, CArchive::store);
-    const QueryDefinition queries[] = {{"Menus", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Menu'"},
-                                       {"MENUS", schema::kLibraryFamily, schema::kSceneClass, "true"},
-                                       {"Intro", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Intro'"},
-                                       {"Intro", schema::kLibraryFamily, schema::kSceneClass, "true"}};
-    storing << static_cast<uint32_t>(std::size(queries));
-    for (const QueryDefinition& query : queries) {
-        for (const std::string* text : {&query.name, &query.familyName, &query.className, &query.condition}) {
-            storing << static_cast<uint32_t>(text->size());
-            storing.Write(text->data(), static_cast<UINT>(text->size()));
-        }
-    }
-    storing.Close();
-    const win::Bytes bytes = file.Detach();
+    // No manager holds both.
+    const win::Bytes bytes = WrittenByHand({{"Menus", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Menu'"},
+                                            {"MENUS", schema::kLibraryFamily, schema::kSceneClass, "true"},
+                                            {"Intro", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Intro'"},
+                                            {"Intro", schema::kLibraryFamily, schema::kSceneClass, "true"}});
 
     const test::ExpectedBox report;
     EXPECT_TRUE(Load(bytes));
@@ -145,6 +149,26 @@ TEST_F(Queries, OfTwoQueriesWhoseNamesDifferInCaseTheSecondIsNamedAsNotLoaded) {
     EXPECT_EQ(m_manager.GetQueryCount(), 2);
     EXPECT_EQ(ResultsOf(m_manager.GetQueryIDOf("Menus")), test::Texts{"Menu"});
     EXPECT_EQ(ResultsOf(m_manager.GetQueryIDOf("Intro")), test::Texts{"Intro"});
+}
+
+TEST_F(Queries, TextsThatTheCodePageLacksAreNeverReadAsLookAlikesAndAreStoredAgainAsTheyWere) {
+    // Written where the code page held "\u0141" and the fullwidth apostrophe "\uFF07", which best fit makes a quote.
+    const std::string lukasz = "\xC5\x81ukasz";
+    const std::string condition = "Name == 'Menu\xEF\xBC\x87 or Name == \xEF\xBC\x87Intro'";
+    ASSERT_TRUE(Load(WrittenByHand({{lukasz, schema::kLibraryFamily, schema::kSceneClass, condition},
+                                    {"Lukasz", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Menu'"}})));
+    EXPECT_EQ(m_manager.GetQueryCount(), 2);
+    const unsigned foreign = m_manager.GetQueryIDOf("?ukasz");
+    EXPECT_STREQ(m_manager.GetQueryBrevix(foreign), "Name == 'Menu? or Name == ?Intro'");
+    EXPECT_EQ(ResultsOf(foreign), test::Texts{});
+    EXPECT_EQ(ResultsOf(m_manager.GetQueryIDOf("Lukasz")), test::Texts{"Menu"});
+
+    const win::Bytes bytes = Store(m_manager);
+    const std::string_view stored = win::AsText(bytes);
+    for (const std::string& text : {lukasz, condition}) EXPECT_NE(stored.find(text), std::string::npos) << text;
+    ASSERT_TRUE(m_manager.SetQueryName(foreign, "Renamed"));
+    const win::Bytes renamed = Store(m_manager);
+    EXPECT_EQ(win::AsText(renamed).find(lukasz), std::string::npos);
 }
 
 TEST_F(Queries, SingleQueriesAreReadBackOneAtATime) {
