@@ -10,6 +10,7 @@
 #include "platform/win/Registry.h"
 #include "tests/editorsupport/TestWindows.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
@@ -72,6 +73,39 @@ TEST_F(StartAndStop, TheWindowListIsReadEntryByEntry) {
     EXPECT_EQ(windows[2].className, "Film");
     EXPECT_EQ(windows[2].oid, "");
     EXPECT_TRUE(windows[2].placement.window.IsRectEmpty());
+}
+
+// As another program could store them, wide: the look-alikes that the code page would make of them, "Lukasz",
+// "Book" and "1:2", would name another connection, class and object.
+TEST_F(StartAndStop, AListedNameThatTheCodePageCannotHoldNamesNothing) {
+    const std::pair<const wchar_t*, std::wstring> values[] = {{L"WindowCount", L"4"},
+                                                              {L"ConnectName1", test::kForeignName},
+                                                              {L"ClassFamily1", L"\uFF55serCF"},
+                                                              {L"ClassName1", L"NONE"},
+                                                              {L"ConnectName2", L"A"},
+                                                              {L"ClassFamily2", L"userCF"},
+                                                              {L"ClassName2", L"\uFF22ook"},
+                                                              {L"ConnectName3", L"A"},
+                                                              {L"ClassFamily3", L"userCF"},
+                                                              {L"ClassName3", L"Book"},
+                                                              {L"OID3", L"\uFF11:2"},
+                                                              {L"ConnectName4", L"A"},
+                                                              {L"ClassFamily4", L"userCF"},
+                                                              {L"ClassName4", L"Book"},
+                                                              {L"OID4", L"1:2"}};
+    const win::UniqueKey key = win::OpenProductKey(win::kGeneralKey);
+    for (const auto& [name, text] : values) {
+        ASSERT_EQ(::RegSetValueExW(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    }
+
+    const std::vector<ListedWindow> windows = ReadWindowList();
+    ASSERT_EQ(windows.size(), 2u);
+    // A browser on an unknown connection asks for one.
+    EXPECT_EQ(std::pair(windows[0].connection, windows[0].family), std::pair(std::string(), std::string()));
+    EXPECT_EQ(windows[0].className, "");
+    EXPECT_EQ(std::pair(windows[1].className, windows[1].oid), std::pair(std::string("Book"), std::string("1:2")));
 }
 
 TEST_F(StartAndStop, RestoringOpensEachListedWindowWhereItWas) {

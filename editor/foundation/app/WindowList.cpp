@@ -60,19 +60,25 @@ CRect ParseWindowRect(const std::string& text) {
     return whole ? rect : CRect();
 }
 
+// The names are read as the system keeps them. A letter that the code page lacks would make a look-alike of a name,
+// which could be another connection's, family's, class's or object's: such a connection or family is none that is
+// known, and an entry with such a class or object is left out.
 std::optional<ListedWindow> ReadEntry(HKEY key, int number) {
-    const auto read = [&](UINT prefixId) {
-        return win::ReadText(key, LoadText(prefixId) + std::to_string(number).c_str());
-    };
-    const auto connection = read(IDS_REG_CONNECT_NAME);
-    const auto family = read(IDS_REG_CLASS_FAMILY);
-    const auto className = read(IDS_REG_CLASS_NAME);
+    const auto valueName = [&](UINT prefixId) { return LoadText(prefixId) + std::to_string(number).c_str(); };
+    const auto read = [&](UINT prefixId) { return win::ReadText(key, valueName(prefixId)); };
+    const auto readName = [&](UINT prefixId) { return win::ReadWideText(key, valueName(prefixId)); };
+    const auto connection = readName(IDS_REG_CONNECT_NAME);
+    const auto family = readName(IDS_REG_CLASS_FAMILY);
+    const auto className = readName(IDS_REG_CLASS_NAME);
     if (!connection || !family || !className || className->empty()) return std::nullopt;
+    const std::optional<std::string> exactClassName = win::NameFromWide(*className);
+    const std::optional<std::string> oid = win::NameFromWide(readName(IDS_REG_OID).value_or(L""));
+    if (!exactClassName || !oid) return std::nullopt;
 
     const FramePlacement placement{ParseWindowRect(read(IDS_REG_APP_WINDOW).value_or("")),
                                    NumberIn(read(IDS_REG_SPLITTER_WIDTH)), NumberIn(read(IDS_REG_SPLITTER_HEIGHT))};
-    return ListedWindow{*connection, *family, UnlessNone(*className), UnlessNone(read(IDS_REG_OID).value_or("")),
-                        placement};
+    return ListedWindow{win::NameFromWide(*connection).value_or(""), win::NameFromWide(*family).value_or(""),
+                        UnlessNone(*exactClassName), UnlessNone(*oid), placement};
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ struct ListedWindow {
     FramePlacement placement;
 };
 
-// In the order of their numbers. Entries that lack a connection, family or class name are left out.
+// In the order of their numbers. Entries that lack a connection, family or class name are left out, and so are those
+// whose class or object has a name that the code page cannot hold.
 std::vector<ListedWindow> ReadWindowList();
 
 // Removes the list's values, and the key too when nothing else is in it.
