@@ -1,4 +1,6 @@
 // What a distribution executable holds, and the dialog that asks for it. That one really plays is shown in journeys.
+#include <dlgs.h>
+
 #include <deque>
 
 #include "editor/appmanager/distribution/DistExeDlg.h"
@@ -76,6 +78,11 @@ void ExpectRefusal(HWND dialog, const Texts& messages) {
     for (size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(boxes[i].Text(), messages[i]);
 }
 
+// What the system's file dialog offers under "Files of type".
+Texts FileTypes(HWND chooser) {
+    return Choices(Control(chooser, cmb1));
+}
+
 using Distribution = ManagerTest;
 
 }  // namespace
@@ -140,6 +147,20 @@ TEST(DefaultExecutablePath, LiesBesideTheAuthoringProgram) {
     EXPECT_EQ(DefaultExecutablePath("", "Demo"), "");
 }
 
+TEST(WithExecutableExtension, GivesANameWithoutOneTheExtensionThatWindowsStarts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\Out\\Gal\xE9", "C:\\Out\\Gal\xE9.exe"},
+        {"C:\\Out\\Gal\xE9.", "C:\\Out\\Gal\xE9.exe"},
+        {"C:\\Out.d\\Gal\xE9", "C:\\Out.d\\Gal\xE9.exe"},
+        {"D:/apps/Demo", "D:/apps/Demo.exe"},
+        {"C:\\Out\\Demo.EXE", "C:\\Out\\Demo.EXE"},
+        {"C:\\Out\\Demo.v2", "C:\\Out\\Demo.v2"},
+        {"C:\\Out\\", "C:\\Out\\"},
+        {"", ""},
+    };
+    for (const auto& [typed, started] : cases) EXPECT_EQ(WithExecutableExtension(typed), started);
+}
+
 TEST_F(Distribution, TheDialogStaysUntilPathConnectionAndIconAreUsable) {
     const auto scene = AddScene(AddApplication("Demo"), "Intro");
     Settle();
@@ -153,7 +174,7 @@ TEST_F(Distribution, TheDialogStaysUntilPathConnectionAndIconAreUsable) {
         EXPECT_EQ(win::ItemText(dialog, IDC_EXE_CONNECTION), kConnectionName);
         EXPECT_FALSE(::IsWindowEnabled(Control(dialog, IDC_EXE_BROWSE_ICON)));
         Screenshot("distribution-executable", dialog);
-        for (const std::string& path : {""s, "Demo.exe"s, TempPath("missing\\Demo.exe")}) {
+        for (const std::string& path : {""s, "Demo.exe"s, TempPath("missing\\Demo.exe"), win::FolderOf(target)}) {
             SetText(dialog, IDC_EXE_PATH, path);
             ExpectRefusal(dialog, {"You must enter a valid path and executable file name"});
         }
@@ -188,6 +209,47 @@ TEST_F(Distribution, TheDialogStaysUntilPathConnectionAndIconAreUsable) {
     EXPECT_EQ(ResourceOf(target, RT_ICON, 1), IconImage('a'));
 }
 
+TEST_F(Distribution, TheExecutableGetsItsExtensionWhetherItsNameIsTypedOrSavedInBrowse) {
+    const auto scene = AddScene(AddApplication("Demo"), "Intro");
+    Settle();
+    Select({"Demo", "Intro"});
+    const std::string named = TempPath("Gal\xE9");
+    const std::string existing = WriteTempFile("Old.exe", "old");
+    const ExpectedBox compile(IDNO);
+    std::optional<ExpectedBox> done;
+    const ExpectedDialog asking("Create Distribution Executable", [&](HWND dialog) {
+        {
+            const ExpectedDialog saving("Save As", [&](HWND chooser) {
+                EXPECT_EQ(PlainLabel(win::ItemText(chooser, IDOK)), "Save");
+                EXPECT_EQ(FileTypes(chooser), Texts{"Executable File (*.exe)"});
+                ChooseFile(named)(chooser);
+            });
+            Press(dialog, IDC_EXE_BROWSE_PATH);
+        }
+        EXPECT_EQ(win::ItemText(dialog, IDC_EXE_PATH), named + ".exe");
+        {
+            const ExpectedDialog saving("Save As", [&](HWND chooser) {
+                const ExpectedBox overwrite(IDYES);
+                Screenshot("distribution-save-executable", chooser);
+                ChooseFile(existing)(chooser);
+                EXPECT_TRUE(overwrite.Text().find("already exists") != std::string::npos) << overwrite.Text();
+            });
+            Press(dialog, IDC_EXE_BROWSE_PATH);
+        }
+        EXPECT_EQ(win::ItemText(dialog, IDC_EXE_PATH), existing);
+
+        SetText(dialog, IDC_EXE_PATH, named);
+        done.emplace();
+        Press(dialog, IDOK);
+    });
+    Command(ID_CREATE_DISTRIBUTION_EXE);
+    asking.Wait();
+    EXPECT_EQ(done->Text(), "The create executable operation was successfully completed.");
+    EXPECT_EQ(ResourceOf(named + ".exe", RT_RCDATA, 3), scene->GetOID());
+    EXPECT_FALSE(win::IsFile(named));
+    EXPECT_EQ(FileContent(existing), "old");
+}
+
 TEST_F(Distribution, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) {
     AddScene(AddApplication("Demo"), "Intro");
     Settle();
@@ -204,7 +266,7 @@ TEST_F(Distribution, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) 
             ::SendMessage(Control(dialog, IDC_EXE_DEFAULT_ICON), BM_CLICK, 0, 0);
             EXPECT_FALSE(::IsWindowEnabled(Control(dialog, IDC_EXE_ICON_PATH)));
             {
-                const ExpectedDialog browsing("Open", IDCANCEL);
+                const ExpectedDialog browsing("Save As", IDCANCEL);
                 Press(dialog, IDC_EXE_BROWSE_PATH);
             }
             EXPECT_TRUE(WideWindowText(field) == c.path) << win::DisplayedText(WideWindowText(field));

@@ -16,10 +16,10 @@ CConnectionMngr& Connections() {
     return *GetQuildoc()->GetConnectionManager();
 }
 
-bool LiesInExistingFolder(const std::string& path) {
+bool NamesAFileInAnExistingFolder(const std::string& path) {
     size_t separator = path.rfind('\\');
     if (separator == std::string::npos) separator = path.rfind('/');
-    return separator != std::string::npos && win::IsFolder(path.substr(0, separator));
+    return separator != std::string::npos && separator + 1 < path.size() && win::IsFolder(path.substr(0, separator));
 }
 
 UINT MessageOf(IconFault fault) {
@@ -43,6 +43,13 @@ CString DefaultExecutablePath(std::string_view programPath, std::string_view app
     const std::string path = win::ToLower(programPath);
     const size_t name = path.rfind(win::ToLower(LoadText(IDS_AUTHORING_PROGRAM).Str()));
     return path.substr(0, name == std::string::npos ? 0 : name) + win::SafeFileName(applicationName) + ".exe";
+}
+
+std::string WithExecutableExtension(std::string_view path) {
+    const std::string extension = win::ExtensionOf(path);
+    if (win::FileNameOf(path).empty() || extension.size() > 1) return std::string(path);
+    // Windows drops a dot that ends a name.
+    return std::string(path) + (extension.empty() ? ".exe" : "exe");
 }
 
 BEGIN_MESSAGE_MAP(CDistExeDlg, CDialog)
@@ -77,6 +84,7 @@ void CDistExeDlg::DoDataExchange(CDataExchange* exchange) {
 
 void CDistExeDlg::OnOK() {
     if (!UpdateData()) return;
+    m_executablePath = WithExecutableExtension(m_executablePath.Str());
     if (const UINT fault = FindFault()) {
         MessageBox(LoadText(fault), LoadText(IDS_PROJECT_MESSAGE_CAPTION), MB_ICONERROR);
     } else {
@@ -85,7 +93,7 @@ void CDistExeDlg::OnOK() {
 }
 
 UINT CDistExeDlg::FindFault() {
-    if (!LiesInExistingFolder(m_executablePath.Str())) return IDS_EXE_PATH_INVALID;
+    if (!NamesAFileInAnExistingFolder(m_executablePath.Str())) return IDS_EXE_PATH_INVALID;
     if (m_connectionName.IsEmpty()) return IDS_EXE_CONNECTION_MISSING;
     if (GetConnectionId() == 0) return IDS_EXE_CONNECTION_UNKNOWN;
     return m_iconChoice == ProvideFile && !ShowIconPreview() ? IDS_EXE_ICON_INVALID : 0;
@@ -119,7 +127,7 @@ void CDistExeDlg::OnBrowseConnection() {
 }
 
 void CDistExeDlg::OnBrowseExecutable() {
-    BrowseForFieldPath(*this, IDC_EXE_PATH, /*open=*/TRUE, "*.exe", LoadText(IDS_EXECUTABLE_FILTER), m_executablePath);
+    BrowseForFieldPath(*this, IDC_EXE_PATH, /*open=*/FALSE, "*.exe", LoadText(IDS_EXECUTABLE_FILTER), m_executablePath);
 }
 
 void CDistExeDlg::OnBrowseIcon() {

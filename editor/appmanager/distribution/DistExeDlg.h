@@ -7,6 +7,9 @@
 // The executable named after an application in the folder of the authoring program, which is given in lower case.
 CString DefaultExecutablePath(std::string_view programPath, std::string_view applicationName);
 
+// The path of a file that Windows starts: a name without an extension gets ".exe".
+std::string WithExecutableExtension(std::string_view path);
+
 class CDistExeDlg : public CDialog {
 public:
     CDistExeDlg(CWnd* parent, CString executablePath);
