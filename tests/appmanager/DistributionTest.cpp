@@ -72,8 +72,14 @@ bool Write(const std::string& target, const std::string& content, const std::str
                                 win::AsBytes(content));
 }
 
-void ExpectRefusal(HWND dialog, const Texts& messages) {
-    std::deque<ExpectedBox> boxes(messages.size());
+// The first box is shown in a screenshot of that name, when one is given.
+void ExpectRefusal(HWND dialog, const Texts& messages, const std::string& screenshot = {}) {
+    std::deque<ExpectedBox> boxes;
+    for (size_t i = 0; i < messages.size(); ++i) {
+        boxes.emplace_back(IDOK, [&, i](HWND box) {
+            if (i == 0 && !screenshot.empty()) Screenshot(screenshot, box);
+        });
+    }
     Press(dialog, IDOK);
     for (size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(boxes[i].Text(), messages[i]);
 }
@@ -188,17 +194,33 @@ TEST_F(Distribution, TheDialogStaysUntilPathConnectionAndIconAreUsable) {
         ::SendMessage(Control(dialog, IDC_EXE_PROVIDE_ICON), BM_CLICK, 0, 0);
         const std::string invalid = "You must enter a valid icon file name";
         const std::string good = IconFileOf({IconImage('a')});
-        const std::pair<std::string, Texts> icons[] = {
+        const struct {
+            std::optional<std::string> file;
+            Texts messages;
+        } icons[] = {
             {IconFileOf({IconImage('a')}, /*type=*/2), {"Error reading file header", invalid}},
             {good.substr(0, good.size() - 1), {"Error Opening File for Reading", invalid}},
+            {std::nullopt, {"Error Opening File for Reading", invalid}},
             {IconFileOf({}), {invalid}},
             {IconFileOf({"short"}), {invalid}},
         };
-        for (const auto& [file, messages] : icons) {
-            SetText(dialog, IDC_EXE_ICON_PATH, WriteTempFile("own.ico", file));
-            ExpectRefusal(dialog, messages);
+        for (auto [file, messages] : icons) {
+            const std::string path = file ? WriteTempFile("own.ico", *file) : TempPath("missing.ico");
+            // The file is named, since a typed path may not be the one that was meant.
+            if (messages.size() > 1) messages.front() += "\n\n" + path;
+            SetText(dialog, IDC_EXE_ICON_PATH, path);
+            ExpectRefusal(dialog, messages, file ? "" : "distribution-missing-icon");
         }
-        WriteTempFile("own.ico", good);
+        const std::string icon = WriteTempFile("own.ico", good);
+        {
+            const ExpectedDialog opening("Open", [&](HWND chooser) {
+                EXPECT_EQ(FileTypes(chooser), (Texts{"Icon Files (*.ico)", "All Files (*.*)"}));
+                Screenshot("distribution-open-icon", chooser);
+                ChooseFile(icon)(chooser);
+            });
+            Press(dialog, IDC_EXE_BROWSE_ICON);
+        }
+        EXPECT_BECOMES(win::ItemText(dialog, IDC_EXE_ICON_PATH), icon);
         done.emplace();
         Press(dialog, IDOK);
     });
@@ -226,7 +248,7 @@ TEST_F(Distribution, TheExecutableGetsItsExtensionWhetherItsNameIsTypedOrSavedIn
             });
             Press(dialog, IDC_EXE_BROWSE_PATH);
         }
-        EXPECT_EQ(win::ItemText(dialog, IDC_EXE_PATH), named + ".exe");
+        EXPECT_BECOMES(win::ItemText(dialog, IDC_EXE_PATH), named + ".exe");
         {
             const ExpectedDialog saving("Save As", [&](HWND chooser) {
                 const ExpectedBox overwrite(IDYES);
@@ -236,7 +258,7 @@ TEST_F(Distribution, TheExecutableGetsItsExtensionWhetherItsNameIsTypedOrSavedIn
             });
             Press(dialog, IDC_EXE_BROWSE_PATH);
         }
-        EXPECT_EQ(win::ItemText(dialog, IDC_EXE_PATH), existing);
+        EXPECT_BECOMES(win::ItemText(dialog, IDC_EXE_PATH), existing);
 
         SetText(dialog, IDC_EXE_PATH, named);
         done.emplace();

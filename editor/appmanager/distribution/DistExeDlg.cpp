@@ -102,7 +102,7 @@ UINT CDistExeDlg::FindFault() {
 bool CDistExeDlg::ShowIconPreview() {
     const IconFile file(m_iconPath.Str());
     if (file.Fault() != IconFault::None) {
-        MessageBox(LoadText(MessageOf(file.Fault())), LoadText(IDS_PROJECT_MESSAGE_CAPTION));
+        MessageBox(LoadText(MessageOf(file.Fault())) + "\n\n" + m_iconPath, LoadText(IDS_PROJECT_MESSAGE_CAPTION));
     }
     win::UniqueIcon icon = file.MakeIcon();
     if (!icon) return false;
@@ -131,7 +131,8 @@ void CDistExeDlg::OnBrowseExecutable() {
 }
 
 void CDistExeDlg::OnBrowseIcon() {
-    if (BrowseForFieldPath(*this, IDC_EXE_ICON_PATH, /*open=*/TRUE, "*.ico", nullptr, m_iconPath)) ShowIconPreview();
+    if (BrowseForFieldPath(*this, IDC_EXE_ICON_PATH, /*open=*/TRUE, "*.ico", LoadText(IDS_ICON_FILTER), m_iconPath))
+        ShowIconPreview();
 }
 
 BOOL CDistExeDlg::OnHelpInfo(HELPINFO* info) {
