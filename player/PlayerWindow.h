@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+#include "player/ResourceIds.h"
+
 inline constexpr char kPlayerCoreFile[] = "ztkv7ply.dll";
 // Also the name of the window's class.
-inline constexpr char kPlayerCaption[] = "VARO Player";
+inline constexpr char kPlayerCaption[] = PLAYER_TITLE;
 
 // Hidden until a page is opened. Null when it cannot be made.
 HWND PlayerCreateMainWindow(HWND parent);

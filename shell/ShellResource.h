@@ -3,6 +3,9 @@
 
 #include "shell/CommandIds.h"
 
+// The program's title. The libraries that run in Varo caption their boxes with it too, through the string table.
+#define SHELL_TITLE "VARO-Quillon Application Development Environment"
+
 #define IDR_SHELL_ACCELERATORS 147
 
 #define IDD_PREFERENCES 107

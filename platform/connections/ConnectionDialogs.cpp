@@ -12,7 +12,7 @@
 namespace connections {
 namespace {
 
-constexpr char kBoxCaption[] = "Connections";
+constexpr char kBoxCaption[] = CONNECTIONS_BOX_CAPTION;
 // Posted, so that the list stands behind the box that names what it leaves out.
 constexpr UINT kTellLeftOutMessage = WM_APP + 1;
 constexpr char kDatabaseFilter[] = "Databases (*.vdb)|*.vdb|All Files (*.*)|*.*||";

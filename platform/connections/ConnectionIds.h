@@ -1,6 +1,9 @@
 // Resource ids of the connection dialogs.
 #pragma once
 
+// The caption of the dialogs' boxes.
+#define CONNECTIONS_BOX_CAPTION "Connections"
+
 #define IDD_CONNECTION_CHOOSER 100
 #define IDC_CONNECTION_LIST 1000
 #define IDC_CONNECTION_LOCATION 1001

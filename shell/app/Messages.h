@@ -6,9 +6,11 @@
 #include <exception>
 #include <string>
 
+#include "shell/ShellResource.h"
+
 namespace shell {
 
-inline constexpr char kMainCaption[] = "VARO-Quillon Application Development Environment";
+inline constexpr char kMainCaption[] = SHELL_TITLE;
 
 // A box with the main caption. The main window owns it unless another owner is given; see win::MessageBoxOver for
 // an owner that is hidden, as the main window is until there is a page to show.

@@ -11,12 +11,14 @@
 #include "tests/journeys/VaroDriver.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 
 using namespace test;
 
 namespace {
 
 constexpr char kTemporaryClose[] = "This will temporarily close your open scene.";
+constexpr char kVaroCaption[] = "VARO-Quillon Application Development Environment";
 
 // Makes the connection in the chooser, which then has it selected.
 void AddConnection(HWND chooser, const std::string& name, const std::string& file) {
@@ -93,6 +95,32 @@ TEST_F(Delivery, AWrittenExecutableStartsThePlayerOnItsScene) {
     ::PostMessage(player, WM_CLOSE, 0, 0);
     WaitUntilGone(player);
     ::DeleteFile(besideThePlayer.c_str());
+}
+
+// Those that the dialogs' common code shows, for a path that a narrow call cannot reach, have the program's caption.
+TEST_F(Delivery, RefusesATypedOrChosenExecutableThatTheCodePageLacksInVarosOwnBox) {
+    const std::wstring foreign = WideTempPath(kForeignName + std::wstring(L".exe"));
+    const ExpectedBox compile(IDNO);
+    const ExpectedDialog asking("Create Distribution Executable", [&](HWND dialog) {
+        {
+            const ExpectedBox typed(IDOK, [](HWND box) { Screenshot("distribution-typed-path-caption", box); });
+            ::SendMessageW(Control(dialog, IDC_EXE_PATH), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(foreign.c_str()));
+            Press(dialog, IDOK);
+            EXPECT_TRUE(typed.Text().starts_with("Varo cannot use the file")) << typed.Text();
+            EXPECT_EQ(typed.Caption(), kVaroCaption);
+        }
+        {
+            const ExpectedDialog saving("Save As", ChooseFile(foreign));
+            const ExpectedBox chosen;
+            Press(dialog, IDC_EXE_BROWSE_PATH);
+            EXPECT_TRUE(chosen.Text().starts_with("Varo cannot use the file")) << chosen.Text();
+            EXPECT_EQ(chosen.Caption(), kVaroCaption);
+        }
+        Press(dialog, IDCANCEL);
+    });
+    m_varo.Pick({"Tools", "Create Distribution Executable..."});
+    asking.Wait();
+    EXPECT_EQ(m_varo.Exit(), 0u);
 }
 
 TEST_F(Delivery, TheSceneRunsStopsAndCompiles) {

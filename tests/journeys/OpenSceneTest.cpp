@@ -151,6 +151,7 @@ TEST_F(OpenScene, KeepsItsPalettesAndComesBackAfterTheStaticCache) {
         const ExpectedBox failure;
         m_varo.Pick({"Edit", "Palettes", palettes[0].command});
         EXPECT_EQ(failure.Text(), "The attempt to copy the file failed!");
+        EXPECT_EQ(failure.Caption(), "VARO-Quillon Application Development Environment");
         ASSERT_TRUE(win::RemoveFolder(obstacle));
     }
     for (const auto& palette : palettes) {

@@ -156,6 +156,15 @@ TEST(Quebrin, AsksForTheBitmapsWhenNoneIsNamed) {
     EXPECT_EQ(test::FileContent(test::TempPath("my sky.act")), Palette(2, 2));
 }
 
+TEST(Quebrin, RefusesAChosenDeviceInABoxCaptionedAsItsOthers) {
+    const test::ExpectedDialog open("Act Extractor", test::ChooseFile(test::TempPath("com1.bmp")));
+    const test::ExpectedBox refused(IDOK, [](HWND box) { test::Screenshot("quebrin-chosen-device", box); });
+    test::Program("Quebrin.exe").WaitForExit();
+    EXPECT_EQ(refused.Text(),
+              "Varo cannot use the file " + test::TempPath("com1.bmp") + ": it names a device, not a file.");
+    EXPECT_EQ(refused.Caption(), "Error!");
+}
+
 TEST(Quebrin, CancelStopsBeforeTheNextFile) {
     const std::string bitmap = test::WriteTempFile("sky.bmp", Bitmap(1, 2));
     std::string names;

@@ -3,6 +3,7 @@
 #include "platform/classlib/app/WinApp.h"
 #include "platform/classlib/windows/Wnd.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 
 int AfxMessageBox(const char* text, UINT type) {
     if ((type & MB_ICONMASK) == 0) {
@@ -19,8 +20,13 @@ int AfxMessageBox(UINT textId, UINT type) {
 
 const char* AfxGetAppName() {
     if (const CWinApp* app = AfxGetApp()) return app->GetAppName();
-    static const std::string programName = win::BaseNameOf(win::ModulePath(nullptr));
-    return programName.c_str();
+    static const std::string programTitle = AfxGetProgramTitle();
+    return programTitle.c_str();
+}
+
+std::string AfxGetProgramTitle() {
+    const std::string title = win::ResourceString(::GetModuleHandle(nullptr), AFX_IDS_APP_TITLE);
+    return title.empty() ? win::BaseNameOf(win::ModulePath(nullptr)) : title;
 }
 
 HWND AfxGetDialogOwner(HWND parent) {

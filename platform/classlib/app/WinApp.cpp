@@ -34,10 +34,9 @@ CFrameWnd* ActiveFrame() {
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 CWinApp::CWinApp(const char* name, HINSTANCE module) : m_hInstance(module), m_name(name) {
-    const std::string baseName = win::BaseNameOf(win::ModulePath(module));
     if (m_name.IsEmpty()) m_name = win::ResourceString(module, AFX_IDS_APP_TITLE);
-    if (m_name.IsEmpty()) m_name = baseName;
-    m_helpFile = baseName + ".HLP";
+    if (m_name.IsEmpty()) m_name = AfxGetProgramTitle();
+    m_helpFile = win::BaseNameOf(win::ModulePath(module)) + ".HLP";
     application = this;
 }
 

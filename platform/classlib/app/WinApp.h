@@ -33,7 +33,8 @@ struct CCommandLineInfo {
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
 
-    // Without a name it takes string AFX_IDS_APP_TITLE, or else the module's file name.
+    // Without a name it takes the module's string AFX_IDS_APP_TITLE, or else the program's title: a library's file name
+    // is no caption for the boxes of the program that it runs in.
     explicit CWinApp(const char* name = nullptr, HINSTANCE module = win::ThisModule());
     ~CWinApp() override;
 
