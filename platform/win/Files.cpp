@@ -44,12 +44,14 @@ bool WriteAndFlush(const std::string& path, ByteView bytes) {
 }  // namespace
 
 bool IsFile(const std::string& path) {
+    // The system reports a device as an ordinary file, and opening it would read the device or wait on it.
+    if (NamesDevice(path)) return false;
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool IsFileAtFullPath(const std::string& path) {
-    return IsFullPath(path) && !NamesDevice(path) && IsFile(path);
+    return IsFullPath(path) && IsFile(path);
 }
 
 bool IsFolder(const std::string& path) {

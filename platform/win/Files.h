@@ -12,8 +12,9 @@
 
 namespace win {
 
+// A file, never a device (see NamesDevice), which the system reports as a file too.
 bool IsFile(const std::string& path);
-// A file that a full path names, and no device: a path stored elsewhere counts where it points only so, for a
+// A file that a full path names: a path stored elsewhere counts where it points only so, for a
 // relative one would be looked for in whatever the current folder is.
 bool IsFileAtFullPath(const std::string& path);
 bool IsFolder(const std::string& path);

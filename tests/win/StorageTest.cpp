@@ -66,6 +66,17 @@ TEST(Files, AFolderIsListedAndRemovedByNamesThatReachItsOwnEntries) {
     EXPECT_EQ(test::FileContent(outside), "outside");
 }
 
+// The system reports a device as a file of any name and in any folder, and opening it reads the device or waits on it.
+TEST(Files, ADeviceIsNoFileWhateverItsFolderAndExtension) {
+    const char* devices[] = {
+        "NUL",      "C:\\NUL.sdt",           "COM1.sdt", "CON.sdt", "AUX",         "CONIN$",         "conout$",
+        "nul .sdt", "C:\\windows\\LPT1.bmp", "Aux.",     "prn:x",   "lpt\xB9.bmp", "C:/temp/Con.GOT"};
+    for (const char* device : devices) EXPECT_FALSE(win::IsFile(device)) << device;
+    const std::string plain = test::WriteTempFile("NULL.sdt", "page");
+    EXPECT_TRUE(win::IsFile(plain));
+    EXPECT_TRUE(win::IsFile(test::WriteTempFile("COM10.sdt", "page")));
+}
+
 TEST(ByteReader, ReadsWhatWasWrittenAndFailsOnEveryTruncation) {
     win::ByteWriter writer;
     writer.U16(0x1234);
