@@ -104,6 +104,23 @@ TEST(Quebrin, TakesItsCommandLineWideAndRefusesANameThatTheCodePageWouldTakeForA
     EXPECT_EQ(test::FileContent(palette), Palette(256, 256));
 }
 
+// Opening a device would read it, or wait on a port for good, and say nothing about the name.
+TEST(Quebrin, RefusesADeviceByItsNameBeforeOpeningIt) {
+    const std::string plain = test::WriteTempFile("plain.bmp", Bitmap(1, 2));
+    const std::string devices[] = {"NUL.bmp", "COM1.bmp", "con.BMP", test::TempPath("aux.bmp"),
+                                   "C:\\windows\\LPT1.bmp"};
+    const std::deque<test::ExpectedBox> boxes(std::size(devices));
+    std::string names;
+    for (const std::string& device : devices) names += device + " ";
+    test::Program quebrin("Quebrin.exe", names + plain);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].Text(), "Varo cannot use the file " + devices[i] + ": it names a device, not a file.");
+        EXPECT_EQ(boxes[i].Caption(), "Error!");
+    }
+    quebrin.WaitForExit();
+    EXPECT_EQ(win::ListFiles(test::TempPath(), "*.act"), test::Texts{"plain.act"});
+}
+
 // Through another case, a short name or a second link, the palette's name can still be the bitmap's own file.
 TEST(Quebrin, NeverWritesThePaletteOverItsOwnBitmap) {
     const std::string bitmap = Bitmap(1, 2);

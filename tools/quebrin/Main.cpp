@@ -83,14 +83,19 @@ class CQuebrinApp : public CWinApp {
         status.DestroyWindow();
     }
 
-    // Where the code page lacks a letter of the name, its look-alike would name another file. An empty name is tried,
-    // and cannot be opened.
+    static void ShowRefusal(const std::string& text) {
+        ::MessageBoxA(nullptr, text.c_str(), CString::FromResource(IDS_ERROR_CAPTION), MB_ICONERROR);
+    }
+
+    // Where the code page lacks a letter of the name, its look-alike would name another file. A device is refused
+    // before it is opened, for reading a port waits on it for good. An empty name is tried, and cannot be opened.
     static void ProcessFile(const std::wstring& name) {
         const ULONGLONG started = ::GetTickCount64();
         const std::optional<std::string> narrow = name.empty() ? std::optional(std::string()) : win::NarrowName(name);
         if (!narrow) {
-            ::MessageBoxA(nullptr, win::UnreachableNameText("the file", name).c_str(),
-                          CString::FromResource(IDS_ERROR_CAPTION), MB_ICONERROR);
+            ShowRefusal(win::UnreachableNameText("the file", name));
+        } else if (win::NamesDevice(*narrow)) {
+            ShowRefusal(win::DeviceNameText("the file", name));
         } else if (const std::optional<win::Bytes> head = ReadBitmapHead(*narrow)) {
             WritePaletteFile(*narrow, *head);
         }
