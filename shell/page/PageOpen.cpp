@@ -58,6 +58,12 @@ void ReportMissing(const std::string& path) {
     RemoveRecentPage(path);
 }
 
+// Opening it would read the device, or wait on a port for good.
+void ReportDevice(const std::string& path) {
+    ShowMessage(win::DeviceNameText("the page", win::ToWide(path)));
+    RemoveRecentPage(path);
+}
+
 void AdoptBackgroundSize(KFGraphical& background, bool keepStageSize) {
     RecordOf(&background)->SetLocked(true);
     App().m_canvasWidth = background.Width();
@@ -172,6 +178,10 @@ bool OpenPage(bool prompt, const char* path, bool import, bool keepStageSize, bo
     if (!CurrentGroup()) return false;
     const std::optional<std::string> chosen = ChooseFile(prompt, path);
     if (!chosen) return false;
+    if (win::NamesDevice(*chosen)) {
+        if (!quiet) ReportDevice(*chosen);
+        return false;
+    }
     if (!win::IsFile(*chosen)) {
         if (!quiet) ReportMissing(*chosen);
         return false;

@@ -10,6 +10,7 @@
 #include "shell/app/MessageLoop.h"
 #include "shell/app/Preferences.h"
 #include "shell/behavior/BehaviorPalette.h"
+#include "shell/page/PageFiles.h"
 #include "shell/window/Help.h"
 #include "shell/window/ShowPalettes.h"
 #include "tests/shell/ProbePlugin.h"
@@ -111,6 +112,25 @@ TEST_F(MainWindow, OpensThePageThatTheCommandLineNamesOrNone) {
                                   "and Windows keeps no short name for it without them.");
     EXPECT_EQ(untitled.Text(), "A new page has been created.");
     EXPECT_STREQ(DTGetSdtName(), "Varo");
+}
+
+// The system reports each as a file; opening one would read the device, or wait on a port for good.
+TEST_F(MainWindow, APageThatNamesADeviceIsRefusedByNameBeforeItIsOpened) {
+    for (const char* device : {"C:\\COM1.sdt", "CON.SDT", "nul", "C:\\windows\\Aux .sdt"}) {
+        const test::ExpectedBox refused, untitled;
+        Restart(device);
+        EXPECT_EQ(refused.Text(),
+                  std::string("Varo cannot use the page ") + device + ": it names a device, not a file.");
+        EXPECT_EQ(untitled.Text(), "A new page has been created.");
+        EXPECT_STREQ(DTGetSdtName(), "Varo");
+    }
+    ASSERT_TRUE(DTSaveScene(PagePath().c_str()));
+    AddRecentPage("NUL.SDT");
+    const test::ExpectedBox refused;
+    EXPECT_FALSE(OpenPage(/*prompt=*/false, "NUL.SDT", /*import=*/false, /*keepStageSize=*/false, /*quiet=*/false));
+    EXPECT_EQ(refused.Text(), "Varo cannot use the page NUL.SDT: it names a device, not a file.");
+    EXPECT_EQ(GetRecentPage(GetRecentPageCount() - 1), PagePath());
+    EXPECT_STREQ(DTGetSdtName(), PagePath().c_str());
 }
 
 TEST_F(MainWindow, BoxesBeforeTheStageShowsAreInFrontWithNoHiddenOwner) {
