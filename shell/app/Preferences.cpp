@@ -61,12 +61,17 @@ public:
         GetPrivateProfileStringA(m_name, key.c_str(), absent.c_str(), value, kMaxValueSize, m_file.c_str());
         return value;
     }
-    // The system reads the file wide; the narrow call would best-fit a path into another file's.
-    std::string Path(const std::string& key) const {
+    // The system reads the file wide; the narrow call would best-fit a path into another file's. A device is refused
+    // by its name, as `what`, before anything opens it: a port would keep every start waiting.
+    std::string Path(const std::string& key, const char* what) const {
         wchar_t value[kMaxValueSize] = {};
         const DWORD length = GetPrivateProfileStringW(win::ToWide(m_name).c_str(), win::ToWide(key).c_str(), L"", value,
                                                       kMaxValueSize, win::ToWide(m_file).c_str());
-        return length > 0 ? win::NarrowTargetName({value, length}).value_or("") : "";
+        const std::wstring_view wide(value, length);
+        const std::string path = length > 0 ? win::NarrowTargetName(wide).value_or("") : "";
+        if (!win::NamesDevice(path)) return path;
+        ShowMessage(win::DeviceNameText(what, wide) + " Varo.ini names it as " + key + ".", MB_OK | MB_ICONWARNING);
+        return {};
     }
     int Number(const std::string& key, int absent = 0) const {
         return std::atoi(Text(key, std::to_string(absent)).c_str());
@@ -161,14 +166,14 @@ void ReadPreferences() {
     // A new application object holds the defaults.
     for (const auto& [key, value] : NumberKeys(app)) *value = prefs.Number(key, *value);
     LimitToTheDialogs(app);
-    app.m_projectFile = prefs.Path(kProjectFileKey).c_str();
-    app.m_gotFile = prefs.Path(kGotFileKey).c_str();
-    app.m_pageFile = prefs.Path(kPageFileKey).c_str();
-    app.m_publishPath = prefs.Path(kPublishPathKey).c_str();
+    app.m_projectFile = prefs.Path(kProjectFileKey, "the project file").c_str();
+    app.m_gotFile = prefs.Path(kGotFileKey, "the content table").c_str();
+    app.m_pageFile = prefs.Path(kPageFileKey, "the page").c_str();
+    app.m_publishPath = prefs.Path(kPublishPathKey, "the publishing folder").c_str();
 
     const IniSection recent(kRecentSection);
     for (int i = 0; i < kMaxRecentPages; ++i) {
-        const std::string page = recent.Path(RecentPageKey(i));
+        const std::string page = recent.Path(RecentPageKey(i), "the recent page");
         if (!page.empty()) AddRecentPage(page);
     }
 }

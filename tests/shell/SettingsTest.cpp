@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
@@ -66,6 +68,34 @@ TEST_F(ShellSettings, APageNamedInTheFileIsReadByTheNarrowPathThatReachesIt) {
     });
     EXPECT_EQ(GetRecentPageCount(), 1);
     EXPECT_EQ(test::FileContent(GetRecentPage(0)), "page") << GetRecentPage(0);
+}
+
+// With the last page reloaded, every start would open the device, and wait on a port for good.
+TEST_F(ShellSettings, ADeviceThatTheFileNamesIsRefusedByNameAtTheStart) {
+    ASSERT_TRUE(DTSaveScene(PagePath().c_str()));
+    const std::pair<const char*, const char*> devices[] = {
+        {"LastGOTFile", "NUL.GOT"}, {"LastSDTFile", "C:\\COM1.sdt"}, {"PublishPath", "C:\\Varo\\aux"}};
+    const std::deque<test::ExpectedBox> boxes(std::size(devices) + 1);
+    Restart({}, [&] {
+        const std::string file = PreferencesPath();
+        WritePrivateProfileStringA("PREFS", "ReloadLast", "1", file.c_str());
+        for (const auto& [key, device] : devices) WritePrivateProfileStringA("PREFS", key, device, file.c_str());
+        WritePrivateProfileStringA("RECENT PAGES", "RecentProject0", "con.sdt", file.c_str());
+        WritePrivateProfileStringA("RECENT PAGES", "RecentProject1", PagePath().c_str(), file.c_str());
+    });
+    const char* kinds[] = {"the content table", "the page", "the publishing folder"};
+    for (size_t i = 0; i < std::size(devices); ++i) {
+        const auto& [key, device] = devices[i];
+        EXPECT_EQ(boxes[i].Text(), std::string("Varo cannot use ") + kinds[i] + " " + device +
+                                       ": it names a device, not a file. Varo.ini names it as " + key + ".");
+    }
+    EXPECT_EQ(boxes.back().Text(),
+              "Varo cannot use the recent page con.sdt: it names a device, not a file. Varo.ini names it as "
+              "RecentProject0.");
+    EXPECT_STREQ(DTGetSdtName(), "Varo");
+    EXPECT_EQ(App().m_publishPath.str(), "");
+    EXPECT_EQ(GetRecentPageCount(), 1);
+    EXPECT_EQ(GetRecentPage(0), PagePath());
 }
 
 TEST_F(ShellSettings, TheRecentListHoldsTenPagesEachOnce) {
