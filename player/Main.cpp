@@ -44,6 +44,8 @@ void PlayerParseCommandLine(std::wstring_view text) {
     const std::optional<std::string> content =
         contentText.empty() ? std::optional(std::string()) : win::NarrowName(contentText);
     if (!content) return RefuseCommandLine(win::UnreachableNameText("the file", contentText));
+    // The core would open the device, and wait on a port for good.
+    if (win::NamesDevice(*content)) return RefuseCommandLine(win::DeviceNameText("the file", contentText));
     const std::optional<std::string> arguments = win::NameFromWide(text.substr(bar + 1));
     if (!arguments) {
         return RefuseCommandLine("Varo cannot use the arguments " + win::DisplayedText(text.substr(bar + 1)) +

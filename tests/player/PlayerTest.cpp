@@ -188,6 +188,17 @@ TEST(Player, RefusesAPageThatTheCodePageWouldTakeForAnother) {
     }
 }
 
+// The core would open the device, and wait on a port for good.
+TEST(Player, RefusesAContentPathThatNamesADeviceByItsName) {
+    for (const char* device : {"C:\\COM1.sdt", "nul.SDQ", "Con", "C:\\windows\\aux .ctn"}) {
+        const test::ExpectedBox box(IDOK, test::ExpectFindableAlone);
+        test::Program played("VaroPlay.exe", device + std::string("|") + WritePage("Demo.SDT"));
+        EXPECT_EQ(box.Text(), std::string("Varo cannot use the file ") + device + ": it names a device, not a file.");
+        EXPECT_EQ(box.Caption(), "Bad Command Line");
+        EXPECT_EQ(played.WaitForExit(), 0u);
+    }
+}
+
 TEST(Player, RefusesArgumentsThatTheCodePageWouldTakeForOthers) {
     // The stand-in core opens the page that the arguments name, and would open their look-alike "Lukasz.SDT".
     WritePage("Lukasz.SDT", kImpostorBlue);
