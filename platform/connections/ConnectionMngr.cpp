@@ -17,6 +17,11 @@ SmartRef<ObjectDatabase> OpenOrCreate(const std::string& path, const std::string
     return ObjectDatabase::Create(path, name);
 }
 
+// Opening it would open the device, and wait on a port for good.
+std::string DeviceProblem(const std::string& path) {
+    return win::NamesDevice(path) ? win::DeviceNameText("the database", win::ToWide(path)) : std::string();
+}
+
 std::string OpenFailure(const std::string& name) {
     const ErrorInfo* error = HLI_GetErrorInfo();
     return win::Format("The database of the connection \"%s\" cannot be opened.\n\n%s", name.c_str(),
@@ -114,6 +119,7 @@ unsigned CConnectionMngr::AddConnection(const char* name, const char* path) {
                                 kMaxConnectionNameLength));
     if (GetConnectionIDOf(name)) return Fail(win::Format("There is already a connection named \"%s\".", name));
     if (!path || !*path) return Fail("Enter the path of the database file.");
+    if (const std::string problem = DeviceProblem(path); !problem.empty()) return Fail(problem);
 
     const std::string fullPath = win::FullPath(path);
     const SmartRef<ObjectDatabase> database = OpenOrCreate(fullPath, name);
@@ -142,6 +148,7 @@ bool CConnectionMngr::Connect(unsigned id) {
     }
     // Only LOCAL can be without a path, and only where the user's folder has none that Varo can use.
     if (connection.path.empty()) return Fail(win::UserDataFolderProblem());
+    if (const std::string problem = DeviceProblem(connection.path); !problem.empty()) return Fail(problem);
     if (!connection.database) {
         connection.database = isLocal ? OpenOrCreate(connection.path, connection.name)
                                       : ObjectDatabase::Open(connection.path, connection.name);

@@ -229,6 +229,25 @@ TEST_F(Connections, AStoredLocalPathThatCannotServeIsNamedOnceAndLocalMovesToIts
     EXPECT_TRUE(win::IsFile(kept));
 }
 
+// Opening the database would open the device, and wait on a port for good.
+TEST_F(Connections, ADatabasePathThatNamesADeviceIsRefusedByNameBeforeItIsOpened) {
+    for (const char* device : {"C:\\data\\aux.vdb", "NUL", "C:\\COM1.vdb"}) {
+        EXPECT_EQ(m_manager.AddConnection("Port", device), 0u) << device;
+        EXPECT_EQ(m_manager.GetErrorText(),
+                  std::string("Varo cannot use the database ") + device + ": it names a device, not a file.");
+
+        const win::UniqueKey key = win::OpenProductKey(win::JoinPath(win::kConnectionsKey, "Stored"));
+        ASSERT_TRUE(win::WriteText(key.Get(), "DatabaseFile", device));
+        const unsigned stored = m_manager.GetConnectionIDOf("Stored");
+        ASSERT_NE(stored, 0u) << device;
+        EXPECT_FALSE(m_manager.Connect(stored)) << device;
+        EXPECT_EQ(m_manager.GetErrorText(),
+                  std::string("Varo cannot use the database ") + device + ": it names a device, not a file.");
+    }
+    EXPECT_EQ(m_manager.GetConnectionIDOf("Port"), 0u);
+    EXPECT_NE(AddShop(), 0u);
+}
+
 TEST_F(Connections, LocalIsMadeOnlyAtAFullPathThatNamesNoDevice) {
     const win::UniqueKey key = win::OpenProductKey(win::JoinPath(win::kConnectionsKey, "LOCAL"));
     ::RegDeleteValueA(key.Get(), "DatabaseFile");
