@@ -47,7 +47,8 @@ DWORD ProcessOf(HWND window) {
 }  // namespace
 
 // Another Varo may show windows with the same captions and classes, so the program's own are looked for.
-VaroDriver::VaroDriver(const std::string& connection, const std::string& program) : m_program(program) {
+VaroDriver::VaroDriver(const std::string& connection, const std::string& program, const std::string& arguments)
+    : m_program(program, arguments) {
     FindManager();
     ChooseConnection(connection);
 }

@@ -15,7 +15,8 @@ namespace test {
 class VaroDriver {
 public:
     // Starts the program and accepts the connection in the chooser.
-    explicit VaroDriver(const std::string& connection = "LOCAL", const std::string& program = "Varo.exe");
+    explicit VaroDriver(const std::string& connection = "LOCAL", const std::string& program = "Varo.exe",
+                        const std::string& arguments = {});
     // A copy of Varo.exe in a folder that the code page may not hold.
     explicit VaroDriver(const std::wstring& program);
 
