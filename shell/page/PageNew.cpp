@@ -2,6 +2,8 @@
 #include <string>
 
 #include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 #include "shell/app/DTApp.h"
 #include "shell/app/FileNames.h"
 #include "shell/app/Messages.h"
@@ -54,6 +56,11 @@ bool CreatePageFile(const std::string& path) {
 
 bool NewPage(const char* path) {
     if (!CurrentGroup() || !QuerySaveChanges()) return false;
+    // The system would take the page for the device. Another name is asked for, as for one that cannot be made.
+    if (path && win::NamesDevice(path)) {
+        ShowMessage(win::DeviceNameText("the page", win::ToWide(path)));
+        path = nullptr;
+    }
     for (std::optional<std::string> name = AskForNewPage(path); name; name = AskForNewPage(nullptr)) {
         if (!CreatePageFile(*name)) continue;
         RefreshPalettes();

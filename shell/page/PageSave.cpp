@@ -84,6 +84,11 @@ void NoteSaved(const std::string& path, bool newName) {
 
 bool SavePage(bool saveAs, const char* path, bool backup) {
     if (!CurrentGroup()) return false;
+    // The system would take the page for the device.
+    if (path && win::NamesDevice(path)) {
+        if (!backup) ShowMessage(win::DeviceNameText("the page", win::ToWide(path)));
+        return false;
+    }
     // The rows of the Behavior palette are part of the page that the author sees.
     if (!backup) CommitBehaviorEdits();
     const bool newName = saveAs || path || App().m_pageFile.isNull();

@@ -214,6 +214,26 @@ TEST_F(PageFiles, ANewPageThatCannotBeCreatedLeavesTheOldOneItsName) {
     EXPECT_NE(Find("Old"), nullptr);
 }
 
+// The system would take the page for the device: a new page would be named after it, and every save go to it.
+TEST_F(PageFiles, APageNamedAfterADeviceIsNeitherSavedNorMadeButRefusedByName) {
+    const std::string page = MakePage("Kept");
+    Drag({30, 30}, {90, 90});
+    for (const std::string device : {"C:\\NUL.sdt", "con.SDT"}) {
+        const test::ExpectedBox refused;
+        EXPECT_FALSE(DTSaveScene(device.c_str()));
+        EXPECT_EQ(refused.Text(), "Varo cannot use the page " + device + ": it names a device, not a file.");
+    }
+    EXPECT_EQ(Title(), "Kept - VARO Scene*   (Editing)");
+    ASSERT_TRUE(DTSaveScene(nullptr));
+
+    const test::ExpectedBox refused;
+    const test::ExpectedDialog retry("New Page", IDCANCEL);
+    EXPECT_FALSE(DTNewScene("C:\\windows\\Aux.SDT"));
+    EXPECT_EQ(refused.Text(), "Varo cannot use the page C:\\windows\\Aux.SDT: it names a device, not a file.");
+    EXPECT_EQ(DTGetSdtName(), page);
+    EXPECT_NE(Find("Kept"), nullptr);
+}
+
 TEST_F(PageFiles, AnImportRenamesItsObjectsBringsTheirContentAndLeavesThePageDirty) {
     const std::string source = MakePage("Source");
     KFGraphical* theirs = Add("Photo", {10, 10, 50, 50}, plugin::kPicture);
