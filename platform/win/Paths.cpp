@@ -286,6 +286,23 @@ std::optional<std::string> NarrowTargetName(std::wstring_view wide) {
     return folder ? std::optional(JoinPath(*folder, *name)) : NarrowName(wide);
 }
 
+std::optional<std::string> NameAfter(const std::string& path,
+                                     const std::function<std::wstring(const std::wstring&)>& rename,
+                                     std::string& refusal) {
+    const std::wstring full = WideFullPath(ToWide(path));
+    return ReachablePath(rename(full.empty() ? ToWide(path) : LongForm(full)), "the file", refusal);
+}
+
+std::wstring WithExtension(std::wstring_view path, std::wstring_view extension) {
+    const size_t separator = path.find_last_of(L"\\/");
+    const size_t nameStart = separator != std::wstring_view::npos  ? separator + 1
+                             : path.size() >= 2 && path[1] == L':' ? 2
+                                                                   : 0;
+    const size_t dot = path.rfind(L'.');
+    const size_t extensionStart = dot != std::wstring_view::npos && dot >= nameStart ? dot : path.size();
+    return std::wstring(path.substr(0, extensionStart)).append(extension);
+}
+
 std::optional<std::string> ReachablePath(std::wstring_view wide, const char* what, std::string& refusal) {
     const std::optional<std::string> path = NarrowTargetName(wide);
     if (path && !NamesDevice(*path)) return path;

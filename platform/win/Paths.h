@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -50,6 +51,17 @@ std::optional<std::string> NarrowName(std::wstring_view wide);
 // The same for a file that may not be there yet, as the target of a save: where the code page holds its own name, its
 // folder by NarrowName and that name exactly, else its short form.
 std::optional<std::string> NarrowTargetName(std::wstring_view wide);
+
+// The narrow path of a file named after another one, as a page's content table, palette and backup are named after the
+// page: `rename` is given the other file's full path by its long name, wide, and gives the new file's path, which is
+// then taken as ReachablePath takes it, naming it as "the file" in `refusal`. An edited short name could be the short
+// name of an unrelated file.
+std::optional<std::string> NameAfter(const std::string& path,
+                                     const std::function<std::wstring(const std::wstring&)>& rename,
+                                     std::string& refusal);
+
+// For such a rename: `extension`, with its dot, in place of the present one, or added where there is none.
+std::wstring WithExtension(std::wstring_view path, std::wstring_view extension);
 
 // The narrow path that reaches what `wide` names, by the rule of NarrowTargetName. Nothing where there is none, or
 // where it would open a device, and `refusal` then says why, naming it as `what`.

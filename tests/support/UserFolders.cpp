@@ -28,6 +28,20 @@ void SetApplicationData(HKEY key, const std::wstring& folder) {
                      static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
 }
 
+// Wine gives a long name the short name of its first four letters, a tilde and three letters of a hash of it all.
+constexpr size_t kWineHashStart = 5;
+constexpr int kMostNumbers = 1 << 18;
+
+std::wstring WineHashOf(std::wstring name, bool folded) {
+    static constexpr char kHashLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+    if (folded) ::CharLowerBuffW(name.data(), static_cast<DWORD>(name.size()));
+    unsigned short hash = 0xBEEF;
+    for (size_t i = 0; i + 1 < name.size(); ++i) hash = (hash << 3) ^ (hash >> 5) ^ name[i] ^ (name[i + 1] << 8);
+    hash = (hash << 3) ^ (hash >> 5) ^ name.back();
+    return {static_cast<wchar_t>(kHashLetters[(hash >> 10) & 31]), static_cast<wchar_t>(kHashLetters[(hash >> 5) & 31]),
+            static_cast<wchar_t>(kHashLetters[hash & 31])};
+}
+
 }  // namespace
 
 ScopedTemporaryFolder::ScopedTemporaryFolder(const std::wstring& folder)
@@ -61,6 +75,37 @@ ScopedApplicationData::~ScopedApplicationData() {
 
 std::wstring WideTempPath(const std::wstring& name) {
     return win::ToWide(TempPath()) + name;
+}
+
+std::optional<std::wstring> ShortFileNameOf(const std::wstring& path) {
+    std::wstring shortPath(32768, L'\0');
+    const DWORD length = ::GetShortPathNameW(path.c_str(), shortPath.data(), static_cast<DWORD>(shortPath.size()));
+    if (length == 0 || length >= shortPath.size()) return std::nullopt;
+    shortPath.resize(length);
+    return shortPath.substr(shortPath.find_last_of(L'\\') + 1);
+}
+
+std::optional<std::wstring> MakeFileWithShortName(const std::wstring& folder, const std::wstring& shortName,
+                                                  const std::wstring& stem, const std::wstring& extension,
+                                                  std::string_view content) {
+    const std::wstring start = folder.ends_with(L'\\') ? folder + stem : folder + L"\\" + stem;
+    const auto made = [&](const std::wstring& path) {
+        const std::optional<std::wstring> present = WriteWideFile(path, content) ? ShortFileNameOf(path) : std::nullopt;
+        if (present && ::CompareStringOrdinal(present->c_str(), -1, shortName.c_str(), -1, TRUE) == CSTR_EQUAL)
+            return true;
+        ::DeleteFileW(path.c_str());
+        return false;
+    };
+    if (made(start + L" stary" + extension)) return start + L" stary" + extension;
+    // Making a file for every number would take minutes, so the numbers whose hash gives that short name come first.
+    const std::wstring_view hash = std::wstring_view(shortName).substr(kWineHashStart, 3);
+    for (const bool folded : {true, false}) {
+        for (int number = 0; number < kMostNumbers; ++number) {
+            const std::wstring path = start + std::to_wstring(number) + extension;
+            if (WineHashOf(path.substr(path.find_last_of(L'\\') + 1), folded) == hash && made(path)) return path;
+        }
+    }
+    return std::nullopt;
 }
 
 std::wstring WideWindowText(HWND window) {

@@ -9,6 +9,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/UserFolders.h"
 
@@ -153,6 +154,32 @@ TEST(UserFolders, ASaveTargetKeepsItsOwnNameInAFolderThatOnlyItsShortNameReaches
     };
     for (const auto& c : cases) EXPECT_EQ(win::NarrowTargetName(c.path), c.target) << win::DisplayedText(c.path);
     EXPECT_EQ(Contents(*win::NarrowTargetName(foreign + L"\\My page.sdt")), "wide");
+}
+
+TEST(UserFolders, AFileNamedAfterAnotherTakesItsLongNameAndNeverAnUnrelatedFilesShortName) {
+    const std::wstring page = WideTempPath(kForeignName + std::wstring(L".sdt"));
+    MakeWideFile(page);
+    const std::optional<std::wstring> pageShortName = test::ShortFileNameOf(page);
+    ASSERT_TRUE(pageShortName);
+    const std::optional<std::wstring> unrelated = test::MakeFileWithShortName(
+        win::ToWide(test::TempPath()), win::WithExtension(*pageShortName, L".got"), kForeignName, L".got", "unrelated");
+    ASSERT_TRUE(unrelated) << win::DisplayedText(*pageShortName);
+    const std::string shortPage = win::NarrowName(page).value_or("");
+    const auto table = [](const std::string& path, std::string& refusal) {
+        return win::NameAfter(
+            path, [](const std::wstring& own) { return win::WithExtension(own, L".got"); }, refusal);
+    };
+
+    std::string refusal;
+    EXPECT_EQ(table(shortPage, refusal), std::nullopt);
+    EXPECT_EQ(refusal, win::UnreachableNameText("the file", win::WithExtension(page, L".got")));
+    MakeWideFile(win::WithExtension(page, L".got"));
+    const std::optional<std::string> own = table(shortPage, refusal);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(Contents(*own), "wide");
+    EXPECT_EQ(*own, win::NarrowName(win::WithExtension(page, L".got")));
+    EXPECT_EQ(table(test::TempPath("plain.page.sdt"), refusal), test::TempPath("plain.page.got"));
+    EXPECT_EQ(Contents(win::NarrowName(*unrelated).value_or("")), "unrelated");
 }
 
 // The current folder for a while.
