@@ -25,15 +25,26 @@ constexpr char kDamagedPage[] = "This file is damaged, or is not a page.";
     Fail(path, "This file could not be written.");
 }
 
+std::string Reached(const std::optional<std::string>& path, const std::string& refusal) {
+    if (!path) throw std::runtime_error(refusal);
+    return *path;
+}
+
+std::optional<std::string> PaletteOf(const std::string& page, std::string& refusal) {
+    return win::NameAfter(
+        page, [](const std::wstring& own) { return win::WithExtension(own, win::ToWide(kPaletteExtension)); }, refusal);
+}
+
 // The files of one publication. The folder may hold an author's work or other publications, even under the same
 // names: so its content table is only ever added to, and no content file is replaced.
 class Publication {
 public:
-    Publication(std::string page, std::string folder)
+    // An empty folder is the page's own.
+    Publication(std::string page, const std::string& folder)
         : m_page(std::move(page)),
-          m_folder(std::move(folder)),
-          m_target(PublishedPagePath(m_page, m_folder)),
-          m_tablePath(ContentTablePathOf(m_target)) {}
+          m_folder(folder.empty() ? win::FolderOf(m_page) : folder),
+          m_target(Reached(PublishedPagePath(m_page, folder, m_refusal), m_refusal)),
+          m_tablePath(ContentTablePathOf(m_target, &m_refusal)) {}
 
     void Write() {
         if (!win::IsFile(m_page)) Fail(m_page, "The page has not been saved. Save it, and then publish it.");
@@ -56,6 +67,7 @@ private:
     void PublishContents(ObjectRecord& object) {
         std::string* table = object.ContentTable();
         if (!table) return;
+        if (m_tablePath.empty()) throw std::runtime_error(m_refusal);
         for (PropertyRecord& property : object.properties) {
             auto* id = property.type == PropertyType::Content ? std::get_if<int64_t>(&property.value) : nullptr;
             if (!id || *id == 0) continue;
@@ -101,14 +113,17 @@ private:
     }
 
     void CopyPalette() const {
-        const std::string source = win::WithExtension(m_page, kPaletteExtension);
-        const std::string target = win::WithExtension(m_target, kPaletteExtension);
-        if (!win::IsFile(source) || win::EqualsNoCase(source, target)) return;
+        std::string refusal;
+        const std::string source = PaletteOf(m_page, refusal).value_or("");
+        if (source.empty() || !win::IsFile(source)) return;
+        const std::string target = Reached(PaletteOf(m_target, refusal), refusal);
+        if (win::EqualsNoCase(source, target)) return;
         if (!win::CopyWholeFile(source, target)) FailToWrite(target);
     }
 
     std::string m_page;
     std::string m_folder;
+    std::string m_refusal;  // why the published page or its table has no narrow path
     std::string m_target;
     std::string m_tablePath;
     std::map<std::pair<std::string, uint32_t>, uint32_t> m_publishedIds;  // by source table and id
@@ -120,7 +135,7 @@ extern "C" BOOL Publish(HWND owner, const char* pagePath, const char* folder) {
     try {
         const win::WaitCursor wait;
         const std::string page = win::FullPath(pagePath ? pagePath : "");
-        Publication(page, folder && *folder ? win::FullPath(folder) : win::FolderOf(page)).Write();
+        Publication(page, folder && *folder ? win::FullPath(folder) : "").Write();
         return TRUE;
     } catch (const std::exception& error) {
         MessageBoxA(owner, error.what(), kCaption, MB_OK | MB_ICONERROR);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/win/Files.h"
@@ -16,7 +17,11 @@ std::string UpToLastBackslash(const std::string& path) {
 }
 
 std::string SiblingOf(const std::string& page, const std::string& extension) {
-    return win::ExtensionOf(page).empty() ? extension : win::WithExtension(page, "." + extension);
+    if (win::ExtensionOf(page).empty()) return extension;
+    std::string refusal;
+    const std::optional<std::string> sibling = win::NameAfter(
+        page, [&](const std::wstring& own) { return win::WithExtension(own, win::ToWide("." + extension)); }, refusal);
+    return sibling.value_or("");
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ std::string UniquePageFileName(const char* base, const char* extension);
 std::string DirectoryOfPath(const std::string& path);
 void SetDirFromPath(const std::string& path);
 
-// The files beside a page. A page without an extension, as the untitled one, gives the bare "GOT", "act", "bup".
+// The files beside a page, named after its own name and in full. A page without an extension, as the untitled one,
+// gives the bare "GOT", "act", "bup". Empty where no narrow path reaches a file of that name.
 std::string GotPathOf(const std::string& page);
 std::string PalettePathOf(const std::string& page);
 std::string BackupPathOf(const std::string& page);

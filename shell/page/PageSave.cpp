@@ -124,7 +124,8 @@ bool PublishPage(const char* page) {
     const std::string source = page ? page : app.m_pageFile.data();
     // Without a publishing folder the page goes beside itself, so the author is told where it went.
     if (publish(app.m_hMainWnd, source.c_str(), app.m_publishPath.data())) {
-        const std::string published = PublishedPagePath(source, app.m_publishPath.data());
+        std::string refusal;
+        const std::string published = PublishedPagePath(source, app.m_publishPath.data(), refusal).value_or("");
         ShowMessage(win::Format("The page was published as %s.", published.c_str()), MB_OK | MB_ICONINFORMATION);
     }
     return true;

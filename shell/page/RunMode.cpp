@@ -24,7 +24,7 @@ bool g_dirtyAtBackup = false;
 void SaveRunBackup() {
     CDTApp& app = App();
     const std::string path = win::FullPath(BackupPathOf(app.m_pageFile.str()));
-    app.m_runBackup = SavePage(/*saveAs=*/false, path.c_str(), /*backup=*/true) ? path : std::string();
+    app.m_runBackup = !path.empty() && SavePage(/*saveAs=*/false, path.c_str(), /*backup=*/true) ? path : std::string();
     g_dirtyAtBackup = app.m_bDirty;
 }
 

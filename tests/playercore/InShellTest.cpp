@@ -1,3 +1,4 @@
+#include "platform/playercore/host/Stage.h"
 #include "platform/playercore/host/StagePopups.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Text.h"
@@ -7,6 +8,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
@@ -184,6 +186,21 @@ TEST_F(InShellTest, ARunVisitsOtherScenesAndReturnsToTheUnsavedPage) {
     EXPECT_EQ(width, 600);
     SaveAndReopenWithEmptyCache();
     EXPECT_EQ(TextOf("Quillon"), "Lamp");
+}
+
+// The page's short name with another extension can be the short name of an unrelated palette beside it.
+TEST_F(InShellTest, APageReachedByItsShortNameTakesNoPaletteButOneNamedAfterItsOwnName) {
+    const std::wstring page = test::WideTempPath(test::kForeignName + std::wstring(L".SDT"));
+    ASSERT_TRUE(test::WriteWideFile(page, ""));
+    const std::string palette = "\1\2\3\4\5\6" + std::string(762, '\0');  // its second colour is 4, 5, 6
+    ASSERT_TRUE(
+        test::MakeFileWithShortName(win::ToWide(test::TempPath()),
+                                    win::WithExtension(test::ShortFileNameOf(page).value_or(std::wstring()), L".act"),
+                                    test::kForeignName, L".act", palette));
+    core::LoadPalette(win::NarrowName(page).value());
+    PALETTEENTRY second = {};
+    ASSERT_EQ(GetPaletteEntries(Screen().CurrentPalette(), 1, 1, &second), 1u);
+    EXPECT_NE(RGB(second.peRed, second.peGreen, second.peBlue), RGB(4, 5, 6));
 }
 
 TEST_F(InShellTest, ARunStaysWhereItIsWhenItCannotGoOrCannotReturn) {

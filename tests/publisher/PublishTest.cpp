@@ -3,8 +3,10 @@
 #include "platform/engine/files/PageFile.h"
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 #include "tests/engine/TestStage.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/UserFolders.h"
 
 using namespace test;
 
@@ -81,6 +83,44 @@ TEST_F(Publishing, IntoThePagesOwnFolderHarmsNothingThere) {
     EXPECT_EQ(FileContent(TempPath("work\\same.bmp")), "the author's");
     ExpectBothPictures(TempPath("work\\Page.SDQ"), /*published=*/true);
     ExpectBothPictures(page, /*published=*/false);
+}
+
+// The page's short name with another extension can be the short name of an unrelated file in the publishing folder, for
+// Windows numbers short names for each extension apart. Only files named after the page's own name are its own.
+TEST_F(Publishing, APageReachedByItsShortNameWritesOnlyFilesNamedAfterItsOwnName) {
+    const std::wstring own = WideTempPath(L"work\\") + kForeignName;
+    for (const wchar_t* extension : {L".SDT", L".GOT", L".act"}) {
+        ASSERT_TRUE(
+            CopyFileW(win::WithExtension(win::ToWide(page), extension).c_str(), (own + extension).c_str(), TRUE));
+    }
+    const std::wstring ownShortName = ShortFileNameOf(own + L".SDT").value_or(std::wstring());
+    const std::wstring out = WideTempPath(L"out");
+    ASSERT_TRUE(MakeWideFolders(out));
+    std::vector<std::wstring> others;
+    for (const wchar_t* extension : {L".SDQ", L".GOT", L".act"}) {
+        const std::optional<std::wstring> other =
+            MakeFileWithShortName(out, win::WithExtension(ownShortName, extension), kForeignName, extension, "other");
+        ASSERT_TRUE(other) << win::FromWide(extension);
+        others.push_back(*other);
+    }
+    const std::string shortPage = win::NarrowName(own + L".SDT").value();
+    const std::wstring published = out + L"\\" + kForeignName + L".SDQ";
+    {
+        const ExpectedBox refused;
+        EXPECT_FALSE(Publish(shortPage, TempPath("out")));
+        EXPECT_NE(refused.Text().find(win::UnreachableNameText("the file", published)), std::string::npos)
+            << refused.Text();
+    }
+    // An earlier publication made with the wide calls, which the narrow ones reach by its short names.
+    ASSERT_TRUE(WriteWideFile(published, ""));
+    ASSERT_TRUE(WriteWideFile(win::WithExtension(published, L".act"), ""));
+    ASSERT_TRUE(CopyFileW(win::WithExtension(win::ToWide(page), L".GOT").c_str(),
+                          win::WithExtension(published, L".GOT").c_str(), TRUE));
+    ASSERT_TRUE(Publish(shortPage, TempPath("out")));
+    ExpectBothPictures(win::NarrowName(published).value(), /*published=*/true);
+    for (const std::wstring& other : others) {
+        EXPECT_EQ(FileContent(win::NarrowName(other).value_or("")), "other") << win::DisplayedText(other);
+    }
 }
 
 TEST_F(Publishing, SaysWhatIsWrongAndWritesNoPage) {

@@ -6,12 +6,14 @@
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 #include "shell/app/Preferences.h"
 #include "shell/page/PageFiles.h"
 #include "shell/stage/UndoStack.h"
 #include "shell/window/StageSize.h"
 #include "tests/shell/ProbePlugin.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/UserFolders.h"
 
 namespace shell {
 namespace {
@@ -309,6 +311,49 @@ TEST_F(PageFiles, PastedAndImportedObjectsKeepTheirNamesAndPicturesThroughSaveAs
     EXPECT_EQ(names, (Texts{"Default_Background", "Photo", "Photo2", "Photo3", "Source", "Target"}));
     EXPECT_EQ(Find("Photo2")->GetContentFile(prop::kContentId), TempPath("ours.bmp"));
     EXPECT_EQ(Find("Photo3")->GetContentFile(prop::kContentId), TempPath("theirs.bmp"));
+}
+
+// Windows numbers short names for each extension apart, so that the page's short name with another extension can be the
+// short name of an unrelated file beside it. The page's own files do not exist, and cannot be made with its name.
+TEST_F(PageFiles, APageReachedByItsShortNameNeitherReadsNorWritesTheFilesOfOthers) {
+    const std::wstring folder = test::WideTempPath(test::kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(folder));
+    const std::wstring page = folder + L"\\" + test::kForeignName + L".SDT";
+    ASSERT_TRUE(MoveFileW(win::ToWide(MakePage("Made")).c_str(), page.c_str()));
+    const std::wstring pageShortName = test::ShortFileNameOf(page).value_or(std::wstring());
+    // The palette's second colour is 4, 5, 6.
+    const std::string palette = "\1\2\3\4\5\6" + std::string(762, '\0');
+    std::vector<std::pair<std::wstring, std::string>> others;
+    for (const wchar_t* extension : {L".GOT", L".act", L".bup", L".SDQ"}) {
+        const std::string content = extension == std::wstring_view(L".act") ? palette : win::FromWide(extension);
+        const std::optional<std::wstring> other = test::MakeFileWithShortName(
+            folder, win::WithExtension(pageShortName, extension), test::kForeignName, extension, content);
+        ASSERT_TRUE(other) << win::FromWide(extension);
+        others.emplace_back(*other, content);
+    }
+
+    const auto secondColour = [] {
+        PALETTEENTRY second = {};
+        EXPECT_EQ(GetPaletteEntries(Screen()->CurrentPalette(), 1, 1, &second), 1u);
+        return RGB(second.peRed, second.peGreen, second.peBlue);
+    };
+    ASSERT_TRUE(DTOpenScene(win::NarrowName(page).value().c_str()));
+    EXPECT_NE(secondColour(), RGB(4, 5, 6));
+    Add("Photo", {10, 10, 50, 50}, plugin::kPicture)->SetContentFile(prop::kContentId, CopyOfPicture("ours.bmp"));
+    ASSERT_TRUE(DTSaveScene(nullptr));
+    DTRun();
+    DTStop();
+    PumpShell();
+    EXPECT_NE(secondColour(), RGB(4, 5, 6));
+    App().m_publishPath = "";
+    {
+        const test::ExpectedBox refused;
+        Command(ID_PAGE_PUBLISH);
+        EXPECT_EQ(refused.Text(), win::UnreachableNameText("the file", win::WithExtension(page, L".SDQ")));
+    }
+    for (const auto& [other, content] : others) {
+        EXPECT_EQ(test::FileContent(win::NarrowName(other).value_or("")), content) << win::DisplayedText(other);
+    }
 }
 
 TEST_F(PageFiles, PublishingSavesFirstWritesIntoThePublishingFolderAndSaysWhere) {

@@ -61,8 +61,13 @@ std::optional<std::vector<ContentTable::Entry>> ReadEntries(const std::string& p
 
 }  // namespace
 
-std::string ContentTablePathOf(const std::string& pagePath) {
-    return win::WithExtension(win::FullPath(pagePath), kTableExtension);
+std::string ContentTablePathOf(const std::string& pagePath, std::string* refusal) {
+    std::string reason;
+    const std::optional<std::string> table = win::NameAfter(
+        pagePath, [](const std::wstring& page) { return win::WithExtension(page, win::ToWide(kTableExtension)); },
+        reason);
+    if (refusal) *refusal = reason;
+    return table.value_or("");
 }
 
 bool IsContentTablePath(std::string_view path) {

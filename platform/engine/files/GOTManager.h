@@ -61,8 +61,9 @@ private:
     std::shared_ptr<ContentTable> m_table;
 };
 
-// The content table that belongs to a page: the same path with the extension .GOT.
-std::string ContentTablePathOf(const std::string& pagePath);
+// The content table that belongs to a page: the page's own name with the extension .GOT, in full. Empty where no narrow
+// path reaches a table of that name, and `refusal` then says why.
+std::string ContentTablePathOf(const std::string& pagePath, std::string* refusal = nullptr);
 
 // Whether a page may name this content table: a full path, on a drive or a share, to a .GOT file or to a file named
 // GOT. Any other name would be looked for, and a table made, relative to whatever folder is current.

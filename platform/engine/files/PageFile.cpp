@@ -61,7 +61,7 @@ ObjectRecord PageRecord::Object(size_t position) const {
 void PageRecord::Add(ObjectRecord object) {
     if (std::string* table = object.ContentTable()) {
         *table = win::FullPath(*table);
-        if (win::EqualsNoCase(*table, m_ownTable)) *table = kOwnTable;
+        if (!m_ownTable.empty() && win::EqualsNoCase(*table, m_ownTable)) *table = kOwnTable;
     }
     win::ByteWriter writer;
     WriteObjectRecord(writer, object);

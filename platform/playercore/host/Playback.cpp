@@ -127,8 +127,8 @@ void GoToSceneInPlayer(const KFScrnmgr& screen, const std::string& name) {
 
 std::string PageToRunInShell(const std::string& name) {
     const std::string editedPage = EditedPagePath();
-    const std::string backup = win::WithExtension(editedPage, kBackupExtension);
-    if (!win::IsFile(backup)) {
+    const std::string backup = FileBesidePage(editedPage, kBackupExtension);
+    if (backup.empty() || !win::IsFile(backup)) {
         throw std::runtime_error("The run cannot go to another scene: there is no backup of this one to return to.");
     }
     if (win::EqualsNoCase(name, win::BaseNameOf(editedPage))) return backup;

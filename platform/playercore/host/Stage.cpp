@@ -6,6 +6,7 @@
 #include "platform/playercore/store/CacheFiles.h"
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 
 namespace core {
 
@@ -32,6 +33,14 @@ std::string EditedPagePath() {
     return path ? path : "";
 }
 
+std::string FileBesidePage(const std::string& pagePath, const char* extension) {
+    std::string refusal;
+    return win::NameAfter(
+               pagePath, [&](const std::wstring& page) { return win::WithExtension(page, win::ToWide(extension)); },
+               refusal)
+        .value_or("");
+}
+
 void ShowStage() {
     if (HWND stage = StageWindow()) ShowWindow(stage, IsIconic(stage) ? SW_RESTORE : SW_SHOW);
 }
@@ -48,7 +57,7 @@ void ShowChange() {
 void LoadPalette(const std::string& pagePath) {
     KFScrnmgr* screen = Screen();
     if (!screen) return;
-    std::string palette = win::WithExtension(pagePath, kPaletteExtension);
+    std::string palette = FileBesidePage(pagePath, kPaletteExtension);
     const CProject* project = GetQuildoc()->GetActiveProject();
     if (project && !win::IsFile(palette)) palette = ApplicationPalettePath(project->Folder());
     screen->CurrentGroup()->SetColorTableFromFile(palette);

@@ -49,9 +49,10 @@ bool ClashesWithTable(const GOTManager& table, const std::string& name, const wi
 // The file itself, or a copy beside the page under a numbered name. Empty when that cannot be made.
 std::string WithDistinctName(const std::string& file) {
     const std::string pagePath = EditedPagePath();
-    const GOTManager table(ContentTablePathOf(pagePath));
+    const std::string tablePath = ContentTablePathOf(pagePath);
     const std::optional<win::Bytes> content = win::ReadWholeFile(file);
-    if (!content) return {};
+    if (tablePath.empty() || !content) return {};
+    const GOTManager table(tablePath);
     if (!ClashesWithTable(table, win::FileNameOf(file), *content)) return file;
 
     for (int number = 2;; ++number) {
