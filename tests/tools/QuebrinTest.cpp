@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <psapi.h>
 
-#include <cstring>
 #include <deque>
 
 #include "platform/win/Files.h"
@@ -87,8 +86,9 @@ TEST(Quebrin, TakesItsCommandLineWideAndRefusesANameThatTheCodePageWouldTakeForA
     test::WriteTempFile("Lukasz.bmp", Bitmap(1, 2));
     test::WriteTempFile("s.bmp", Bitmap(1, 2));
     ASSERT_TRUE(win::MakeFolders(test::TempPath("x")));
-    const std::wstring foreign = test::WideTempPath(test::kForeignName + std::wstring(L".bmp"));
-    ASSERT_TRUE(::MoveFileW(win::ToWide(test::WriteTempFile("moved.bmp", Bitmap(8, 256))).c_str(), foreign.c_str()));
+    const std::wstring foreign = test::WideTempPath(L"x\\" + std::wstring(test::kForeignName) + L".bmp");
+    ASSERT_TRUE(test::WriteWideFile(foreign, Bitmap(8, 256)));
+    ASSERT_TRUE(test::WriteWideFile(win::WithExtension(foreign, L".act"), "own"));
     const std::wstring fullwidth = test::WideTempPath(L"x\\\uFF0E\uFF0E\uFF3Cs.bmp");
 
     const test::ExpectedBox refused;
@@ -98,9 +98,9 @@ TEST(Quebrin, TakesItsCommandLineWideAndRefusesANameThatTheCodePageWouldTakeForA
                                   "and Windows keeps no short name for it without them.");
     EXPECT_EQ(refused.Caption(), "Error!");
     quebrin.WaitForExit();
-    // The palette lies beside the bitmap, named after the short name by which the narrow calls reach it.
-    const std::string palette = win::WithExtension(win::NarrowName(foreign).value_or(""), ".act");
-    EXPECT_EQ(win::ListFiles(test::TempPath(), "*.act"), test::Texts{win::FileNameOf(palette)});
+    // The palette that the bitmap's own name gives, reached by its short name.
+    const std::string palette = win::NarrowName(win::WithExtension(foreign, L".act")).value_or("");
+    EXPECT_EQ(win::ListFiles(test::TempPath("x"), "*.act"), test::Texts{win::FileNameOf(palette)});
     EXPECT_EQ(test::FileContent(palette), Palette(256, 256));
 }
 
@@ -121,19 +121,40 @@ TEST(Quebrin, RefusesADeviceByItsNameBeforeOpeningIt) {
     EXPECT_EQ(win::ListFiles(test::TempPath(), "*.act"), test::Texts{"plain.act"});
 }
 
+// The bitmap's short name with another extension can be the short name of an unrelated palette, and a palette that
+// does not exist yet has no short name: one whose name the code page lacks cannot be made.
+TEST(Quebrin, WritesNoPaletteButOneNamedAfterTheBitmapsOwnName) {
+    const std::wstring folder = test::WideTempPath(test::kForeignName);
+    ASSERT_TRUE(test::MakeWideFolders(folder));
+    const std::wstring bitmap = folder + L"\\" + test::kForeignName + L".bmp";
+    ASSERT_TRUE(test::WriteWideFile(bitmap, Bitmap(8, 256)));
+    const std::optional<std::wstring> unrelated = test::MakeFileWithShortName(
+        folder, win::WithExtension(test::ShortFileNameOf(bitmap).value_or(std::wstring()), L".act"), test::kForeignName,
+        L".act", "unrelated");
+    ASSERT_TRUE(unrelated);
+
+    const test::ExpectedBox refused;
+    test::Program quebrin(win::ToWide(test::ProductFolder() + "Quebrin.exe"), bitmap);
+    EXPECT_EQ(refused.Text(), win::UnreachableNameText("the file", win::WithExtension(bitmap, L".act")));
+    EXPECT_EQ(refused.Caption(), "Error!");
+    quebrin.WaitForExit();
+    EXPECT_EQ(test::FileContent(win::NarrowName(*unrelated).value_or("")), "unrelated");
+    EXPECT_EQ(win::ListFiles(win::NarrowName(folder).value_or(""), "*.act").size(), 1u);
+}
+
 // Through another case, a short name or a second link, the palette's name can still be the bitmap's own file.
 TEST(Quebrin, NeverWritesThePaletteOverItsOwnBitmap) {
     const std::string bitmap = Bitmap(1, 2);
     const std::string linked = test::WriteTempFile("linked.bmp", bitmap);
     ASSERT_TRUE(CreateHardLinkA(test::TempPath("linked.act").c_str(), linked.c_str(), nullptr));
-    const std::string longName = test::WriteTempFile("logo.actual", bitmap);
-    char shortName[MAX_PATH] = {};
-    ASSERT_NE(GetShortPathNameA(longName.c_str(), shortName, MAX_PATH), 0u);
-    ASSERT_TRUE(std::string(shortName).ends_with(".ACT")) << shortName;
+    // Its own name, which the code page lacks, ends in ".act": the narrow calls reach it by its short name.
+    const std::wstring foreign = test::WideTempPath(test::kForeignName + std::wstring(L".act"));
+    ASSERT_TRUE(test::WriteWideFile(foreign, bitmap));
+    const std::string shortName = win::NarrowName(foreign).value();
     const std::pair<std::string, std::string> cases[] = {
         {test::WriteTempFile("logo.act", bitmap), test::TempPath("logo.act")},
         {test::WriteTempFile("Upper.ACT", bitmap), test::TempPath("Upper.act")},
-        {shortName, std::string(shortName, std::strlen(shortName) - 3) + "act"},
+        {shortName, shortName},
         {linked, test::TempPath("linked.act")},
     };
     const std::deque<test::ExpectedBox> boxes(std::size(cases));
@@ -143,7 +164,6 @@ TEST(Quebrin, NeverWritesThePaletteOverItsOwnBitmap) {
     for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(boxes[i].Text(), "Cannot open file: " + cases[i].second);
     quebrin.WaitForExit();
     for (const auto& [name, output] : cases) EXPECT_EQ(test::FileContent(name), bitmap) << name;
-    EXPECT_EQ(test::FileContent(longName), bitmap);
 }
 
 // Its pixels begin near the end of 2 GB, in a file that takes no room on the disk.

@@ -9,6 +9,7 @@
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Text.h"
 #include "tools/quebrin/ResourceIds.h"
 
 namespace {
@@ -63,10 +64,18 @@ bool IsSameFile(const std::string& one, const std::string& other) {
     return identity && identity == IdentityOf(other);
 }
 
-std::string PaletteFileName(const std::string& name) {
-    const size_t extension = win::ExtensionOf(name).size();
-    const bool hasDot = extension > 0 && extension < name.size();
-    return (hasDot ? win::WithExtension(name, ".") : name) + CString::FromResource(IDS_PALETTE_EXTENSION).Str();
+// The bitmap's own name cut after its last dot, or whole where it has none, and then the palette's extension.
+std::optional<std::string> PaletteFileName(const std::string& name, std::string& refusal) {
+    const std::wstring extension = win::ToWide(CString::FromResource(IDS_PALETTE_EXTENSION).Str());
+    return win::NameAfter(
+        name,
+        [&](const std::wstring& own) {
+            const size_t nameStart = own.find_last_of(L"\\/") + 1;
+            const size_t dot = own.rfind(L'.');
+            const bool hasDot = dot != std::wstring::npos && dot > 0 && dot >= nameStart;
+            return (hasDot ? own.substr(0, dot + 1) : own) + extension;
+        },
+        refusal);
 }
 
 }  // namespace
@@ -97,6 +106,11 @@ void WritePaletteFile(const std::string& name, win::ByteView head) {
         table.U8();
         palette.insert(palette.end(), {red, green, blue});
     }
-    const std::string output = PaletteFileName(name);
-    if (IsSameFile(name, output) || !win::WriteWholeFile(output, palette)) ShowError(IDS_CANNOT_OPEN, output);
+    std::string refusal;
+    const std::optional<std::string> output = PaletteFileName(name, refusal);
+    if (!output) {
+        ::MessageBoxA(nullptr, refusal.c_str(), CString::FromResource(IDS_ERROR_CAPTION), MB_ICONERROR);
+    } else if (IsSameFile(name, *output) || !win::WriteWholeFile(*output, palette)) {
+        ShowError(IDS_CANNOT_OPEN, *output);
+    }
 }
