@@ -122,7 +122,10 @@ bool PlayerOpenPage(const char* path) {
 
     rememberedCorner.reset();
     FitToBackground(mainWindow);
-    group.SetColorTableFromFile(win::WithExtension(page, ".act"));
+    std::string refusal;
+    const std::optional<std::string> palette = win::NameAfter(
+        page, [](const std::wstring& own) { return win::WithExtension(own, L".act"); }, refusal);
+    group.SetColorTableFromFile(palette.value_or(""));
     if (!screen->CurrentPalette()) group.SetDefColorTable();
     group.Draw();
     group.Kickstart(/*start=*/true);
