@@ -2,6 +2,7 @@
 // starts the player on it.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/win/Bytes.h"
@@ -106,9 +107,16 @@ void StubMain(HINSTANCE instance) {
     if (cache.empty()) StubFail("GetVaroCache", IDS_STUB_MISSING_COMPONENT);
     if (!win::EndsWithNoCase(self, ".exe")) StubFail(nullptr, IDS_STUB_MISSING_COMPONENT);
 
-    const std::string connectionFile = win::JoinPath(cache, win::BaseNameOf(self) + ".ctn");
-    StubWriteResourceToFile(connectionFile, instance, IDR_STUB_CONTENT);
-    std::string command = "varoplay " + connectionFile + "|";
+    std::string refusal;
+    const std::optional<std::string> connectionFile = win::NameAfter(
+        self,
+        [&](const std::wstring& own) {
+            return win::ToWide(cache) + win::WithExtension(own.substr(own.find_last_of(L'\\') + 1), L".ctn");
+        },
+        refusal);
+    if (!connectionFile) StubFail(nullptr, refusal);
+    StubWriteResourceToFile(*connectionFile, instance, IDR_STUB_CONTENT);
+    std::string command = "varoplay " + *connectionFile + "|";
     command += StubReadResourceText(instance, IDR_STUB_ARGUMENT);
     StubRunProgram(command.substr(0, kLongestCommand));
 }

@@ -81,25 +81,42 @@ TEST(Stub, KeepsItsCacheOutOfTheTemporaryFolderItselfWhereOtherProgramsFilesLie)
     }
 }
 
-TEST(Stub, NamesItsConnectionAfterTheNameThatReachesItsOwnFileAndNeverADevice) {
-    // The code page would name the first "Lukasz.exe" and the second the device "NUL", which swallows what is written.
+// The code page would name the first "Lukasz.exe" and the second the device "NUL". A connection that does not exist yet
+// has no short name, and one whose name the code page lacks cannot be made.
+TEST(Stub, NamesItsConnectionAfterItsOwnNameOrRefusesItNamingIt) {
     const std::string cache = test::TempPath("cache\\");
     win::MakeFolders(cache);
     SetCache(cache);
     CopyProgram("recorder.exe", "VaroPlay.exe");
-    for (const std::wstring& name :
-         {test::kForeignName + std::wstring(L".exe"), std::wstring(L"\uFF2E\uFF35\uFF2C.exe")}) {
-        const std::wstring executable = test::WideTempPath(name);
+    const std::wstring foreign = test::WideTempPath(test::kForeignName + std::wstring(L".exe"));
+    const std::wstring device = test::WideTempPath(L"\uFF2E\uFF35\uFF2C.exe");
+    for (const std::wstring& executable : {foreign, device}) {
         ASSERT_TRUE(::MoveFileW(win::ToWide(MakeExecutable("Named.exe")).c_str(), executable.c_str()));
-        ::DeleteFileA(test::TempPath("started.txt").c_str());
-        test::Program stub(executable, {});
-        EXPECT_EQ(stub.WaitForExit(), 0u);
-        ASSERT_TRUE(test::WaitUntil([] { return win::IsFile(test::TempPath("started.txt")); }));
-        const std::string connection = cache + win::BaseNameOf(win::NarrowName(executable).value_or("")) + ".ctn";
-        EXPECT_FALSE(win::NamesDevice(connection)) << connection;
-        EXPECT_EQ(test::FileContent(test::TempPath("started.txt")), "varoplay " + connection + "|7:42");
-        EXPECT_EQ(win::IsFile(connection) ? test::FileContent(connection) : "", "abc") << connection;
     }
+    // Another program's file in the cache has the short name that the stub's own short name would give.
+    const std::optional<std::wstring> other = test::MakeFileWithShortName(
+        win::ToWide(cache), win::WithExtension(test::ShortFileNameOf(foreign).value_or(std::wstring()), L".ctn"),
+        test::kForeignName, L".ctn", "other");
+    ASSERT_TRUE(other);
+    for (const std::wstring& executable : {foreign, device}) {
+        const std::wstring connection =
+            win::ToWide(cache) + win::WithExtension(executable, L".ctn").substr(executable.find_last_of(L'\\') + 1);
+        const test::ExpectedBox box;
+        test::Program stub(executable, {});
+        EXPECT_EQ(box.Text(), win::UnreachableNameText("the file", connection));
+        EXPECT_EQ(stub.WaitForExit(), 0u);
+        EXPECT_FALSE(win::IsFile(test::TempPath("started.txt")));
+    }
+    EXPECT_EQ(test::FileContent(win::NarrowName(*other).value_or("")), "other");
+
+    // Made by the wide calls, the stub's own connection is reached by its short name.
+    const std::wstring own = win::ToWide(cache) + test::kForeignName + L".ctn";
+    ASSERT_TRUE(test::WriteWideFile(own, ""));
+    test::Program stub(foreign, {});
+    EXPECT_EQ(stub.WaitForExit(), 0u);
+    ASSERT_TRUE(test::WaitUntil([] { return win::IsFile(test::TempPath("started.txt")); }));
+    EXPECT_EQ(test::FileContent(test::TempPath("started.txt")), "varoplay " + win::NarrowName(own).value() + "|7:42");
+    EXPECT_EQ(test::FileContent(win::NarrowName(own).value()), "abc");
 }
 
 TEST(Stub, SaysWhatIsWrongAndExitsWithZero) {
