@@ -1,6 +1,10 @@
 #include <algorithm>
 
+#include "platform/engine/files/GOTManager.h"
 #include "platform/playercore/RegistryKeys.h"
+#include "platform/playercore/properties/ObjectContent.h"
+#include "platform/win/Files.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
 #include "tests/playercore/CoreFixture.h"
@@ -107,6 +111,19 @@ TEST_F(PropertyTextTest, ButtonContentIsSetWholeOrNotAtAll) {
 
     EXPECT_TRUE(Scene().RemScnCntItem(button.Id(), up.c_str(), ContentKind::UpBitmap));
     EXPECT_EQ(content(), (test::Texts{"", "", "", "", sound}));
+}
+
+// A scene's content travels by its bare name, so another file of that name is copied beside the page under a free one.
+TEST_F(PropertyTextTest, ButtonContentOfATakenNameIsCopiedBesideThePageAndNeverOverAnotherFile) {
+    const KFGraphical& button = *DropWidget("Button");
+    const std::string first = WriteBitmap("a\\same.bmp", kGreen), second = WriteBitmap("b\\same.bmp", kRed);
+    const std::string folder = win::FolderOf(ContentTablePathOf(Scene().PagePath()));
+    ASSERT_TRUE(win::WriteWholeFile(folder + "same_2.bmp", "the author's"));
+    EXPECT_TRUE(Scene().SetScnCntItem(button.Id(), first.c_str(), ContentKind::UpBitmap));
+    EXPECT_TRUE(Scene().SetScnCntItem(button.Id(), second.c_str(), ContentKind::DownBitmap));
+    EXPECT_EQ(test::FileContent(folder + "same_2.bmp"), "the author's");
+    EXPECT_EQ(core::GetObjectContent(button.Id(), ContentKind::DownBitmap), folder + "same_3.bmp");
+    EXPECT_EQ(test::FileContent(folder + "same_3.bmp"), test::FileContent(second));
 }
 
 TEST_F(PropertyTextTest, TheShellsChangesReachTheDocumentsCallbacks) {

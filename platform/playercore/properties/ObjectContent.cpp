@@ -59,6 +59,8 @@ std::string WithDistinctName(const std::string& file) {
         const std::string name = win::BaseNameOf(file) + "_" + std::to_string(number) + win::ExtensionOf(file);
         const std::string copy = win::FolderOf(table.path()) + name;
         if (ClashesWithTable(table, name, *content)) continue;
+        // A file of that name beside the page is somebody's work unless it holds these very bytes.
+        if (win::IsFile(copy) && win::ReadWholeFile(copy) != content) continue;
         return win::WriteWholeFile(copy, *content) ? copy : "";
     }
 }
