@@ -13,6 +13,7 @@
 #include "shell/window/StageSize.h"
 #include "tests/shell/ProbePlugin.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
 
 namespace shell {
@@ -347,7 +348,7 @@ TEST_F(PageFiles, APageReachedByItsShortNameNeitherReadsNorWritesTheFilesOfOther
     EXPECT_NE(secondColour(), RGB(4, 5, 6));
     App().m_publishPath = "";
     {
-        const test::ExpectedBox refused;
+        const test::ExpectedBox refused(IDOK, [](HWND box) { test::Screenshot("publish-page-refused", box); });
         Command(ID_PAGE_PUBLISH);
         EXPECT_EQ(refused.Text(), win::UnreachableNameText("the file", win::WithExtension(page, L".SDQ")));
     }

@@ -133,7 +133,7 @@ TEST(Quebrin, WritesNoPaletteButOneNamedAfterTheBitmapsOwnName) {
         L".act", "unrelated");
     ASSERT_TRUE(unrelated);
 
-    const test::ExpectedBox refused;
+    const test::ExpectedBox refused(IDOK, [](HWND box) { test::Screenshot("quebrin-palette-refused", box); });
     test::Program quebrin(win::ToWide(test::ProductFolder() + "Quebrin.exe"), bitmap);
     EXPECT_EQ(refused.Text(), win::UnreachableNameText("the file", win::WithExtension(bitmap, L".act")));
     EXPECT_EQ(refused.Caption(), "Error!");
