@@ -114,16 +114,21 @@ TEST_F(PropertyTextTest, ButtonContentIsSetWholeOrNotAtAll) {
 }
 
 // A scene's content travels by its bare name, so another file of that name is copied beside the page under a free one.
+// A short name would hide that name, and give the copy a name of its own.
 TEST_F(PropertyTextTest, ButtonContentOfATakenNameIsCopiedBesideThePageAndNeverOverAnotherFile) {
     const KFGraphical& button = *DropWidget("Button");
-    const std::string first = WriteBitmap("a\\same.bmp", kGreen), second = WriteBitmap("b\\same.bmp", kRed);
+    const std::string first = WriteBitmap("a\\same picture.bmp", kGreen);
+    const std::string second = WriteBitmap("b\\same picture.bmp", kRed);
+    char secondShort[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameA(second.c_str(), secondShort, MAX_PATH), 0u);
+    ASSERT_STRNE(win::FileNameOf(secondShort).c_str(), "same picture.bmp");
     const std::string folder = win::FolderOf(ContentTablePathOf(Scene().PagePath()));
-    ASSERT_TRUE(win::WriteWholeFile(folder + "same_2.bmp", "the author's"));
+    ASSERT_TRUE(win::WriteWholeFile(folder + "same picture_2.bmp", "the author's"));
     EXPECT_TRUE(Scene().SetScnCntItem(button.Id(), first.c_str(), ContentKind::UpBitmap));
-    EXPECT_TRUE(Scene().SetScnCntItem(button.Id(), second.c_str(), ContentKind::DownBitmap));
-    EXPECT_EQ(test::FileContent(folder + "same_2.bmp"), "the author's");
-    EXPECT_EQ(core::GetObjectContent(button.Id(), ContentKind::DownBitmap), folder + "same_3.bmp");
-    EXPECT_EQ(test::FileContent(folder + "same_3.bmp"), test::FileContent(second));
+    EXPECT_TRUE(Scene().SetScnCntItem(button.Id(), secondShort, ContentKind::DownBitmap));
+    EXPECT_EQ(test::FileContent(folder + "same picture_2.bmp"), "the author's");
+    EXPECT_EQ(core::GetObjectContent(button.Id(), ContentKind::DownBitmap), folder + "same picture_3.bmp");
+    EXPECT_EQ(test::FileContent(folder + "same picture_3.bmp"), test::FileContent(second));
 }
 
 TEST_F(PropertyTextTest, TheShellsChangesReachTheDocumentsCallbacks) {

@@ -46,22 +46,39 @@ bool ClashesWithTable(const GOTManager& table, const std::string& name, const wi
     return false;
 }
 
+// The file by its own name, or with "_<number>" before its extension in the folder. Nothing where no narrow path
+// reaches that name: a short name would hide the file's own name from the table.
+std::optional<std::string> NamedAfter(const std::string& file, int number, const std::string& folder) {
+    std::string refusal;
+    return win::NameAfter(
+        file,
+        [&](const std::wstring& own) {
+            if (number == 1) return own;
+            const std::wstring name = own.substr(own.find_last_of(L'\\') + 1);
+            const size_t base = win::WithExtension(name, L"").size();
+            return win::ToWide(folder) + name.substr(0, base) + L"_" + std::to_wstring(number) + name.substr(base);
+        },
+        refusal);
+}
+
 // The file itself, or a copy beside the page under a numbered name. Empty when that cannot be made.
-std::string WithDistinctName(const std::string& file) {
+std::string WithDistinctName(const std::string& chosen) {
     const std::string pagePath = EditedPagePath();
     const std::string tablePath = ContentTablePathOf(pagePath);
-    const std::optional<win::Bytes> content = win::ReadWholeFile(file);
-    if (tablePath.empty() || !content) return {};
+    const std::optional<std::string> file = NamedAfter(chosen, 1, {});
+    const std::optional<win::Bytes> content = win::ReadWholeFile(chosen);
+    if (tablePath.empty() || !file || !content) return {};
     const GOTManager table(tablePath);
-    if (!ClashesWithTable(table, win::FileNameOf(file), *content)) return file;
+    if (!ClashesWithTable(table, win::FileNameOf(*file), *content)) return *file;
 
     for (int number = 2;; ++number) {
-        const std::string name = win::BaseNameOf(file) + "_" + std::to_string(number) + win::ExtensionOf(file);
-        const std::string copy = win::FolderOf(table.path()) + name;
+        const std::optional<std::string> copy = NamedAfter(chosen, number, win::FolderOf(table.path()));
+        if (!copy) return {};
+        const std::string name = win::FileNameOf(*copy);
         if (ClashesWithTable(table, name, *content)) continue;
         // A file of that name beside the page is somebody's work unless it holds these very bytes.
-        if (win::IsFile(copy) && win::ReadWholeFile(copy) != content) continue;
-        return win::WriteWholeFile(copy, *content) ? copy : "";
+        if (win::IsFile(*copy) && win::ReadWholeFile(*copy) != content) continue;
+        return win::WriteWholeFile(*copy, *content) ? *copy : "";
     }
 }
 
