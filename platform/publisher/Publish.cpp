@@ -96,20 +96,37 @@ private:
         return published;
     }
 
+    // The copy in the folder under the file's own name, with "_<number>" before its extension after the first.
+    std::string CopyPath(const std::string& file, int number) const {
+        std::string refusal;
+        const std::optional<std::string> copy = win::NameAfter(
+            file,
+            [&](const std::wstring& own) {
+                const std::wstring name = own.substr(own.find_last_of(L'\\') + 1);
+                const size_t base = win::WithExtension(name, L"").size();
+                const std::wstring numbered =
+                    number == 1 ? name : name.substr(0, base) + L"_" + std::to_wstring(number) + name.substr(base);
+                return win::ToWide(win::JoinPath(m_folder, "")) + numbered;
+            },
+            refusal);
+        return Reached(copy, refusal);
+    }
+
     // Gives the name of the copy: the file's own, or a numbered one when another file has that.
     std::string CopyContentFile(const std::string& file) const {
-        const std::string ownName = win::SafeFileName(win::FileNameOf(file));
-        if (win::IsProgramFileName(ownName)) Fail(file, "A program cannot be published as content.");
+        if (win::IsProgramFileName(win::FileNameOf(CopyPath(file, 1)))) {
+            Fail(file, "A program cannot be published as content.");
+        }
         const std::optional<win::Bytes> bytes = win::ReadWholeFile(file);
         if (!bytes) Fail(file, "This content file could not be read.");
 
-        std::string name = ownName;
-        for (int number = 2; win::IsFile(win::JoinPath(m_folder, name)); ++number) {
-            if (win::ReadWholeFile(win::JoinPath(m_folder, name)) == bytes) return name;
-            name = win::BaseNameOf(ownName) + "_" + std::to_string(number) + win::ExtensionOf(ownName);
+        int number = 1;
+        std::string copy = CopyPath(file, number);
+        for (; win::IsFile(copy); copy = CopyPath(file, ++number)) {
+            if (win::ReadWholeFile(copy) == bytes) return win::FileNameOf(copy);
         }
-        if (!win::WriteWholeFile(win::JoinPath(m_folder, name), *bytes)) FailToWrite(win::JoinPath(m_folder, name));
-        return name;
+        if (!win::WriteWholeFile(copy, *bytes)) FailToWrite(copy);
+        return win::FileNameOf(copy);
     }
 
     void CopyPalette() const {

@@ -123,6 +123,19 @@ TEST_F(Publishing, APageReachedByItsShortNameWritesOnlyFilesNamedAfterItsOwnName
     }
 }
 
+TEST_F(Publishing, CopiesAContentFileUnderItsOwnNameWhereTheTableHoldsItsShortOne) {
+    char shortName[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameA(WriteBitmap("work\\a\\long picture.bmp", kRed).c_str(), shortName, MAX_PATH), 0u);
+    GOTManager* table =
+        GetInstanceManager().contentManager.open(TempPath("work\\Page.GOT"), ContentManager::kExistingOnly);
+    ASSERT_NE(table, nullptr);
+    stage.Find("First")->SetInteger(prop::kContentId, table->enterFile(shortName));
+    stage.Save(page);
+    ASSERT_TRUE(Publish(page, TempPath("out")));
+    EXPECT_EQ(win::ListFiles(TempPath("out"), "*.bmp"), (Texts{"long picture.bmp", "same.bmp"}));
+    ExpectBothPictures(TempPath("out\\Page.SDQ"), /*published=*/true);
+}
+
 TEST_F(Publishing, SaysWhatIsWrongAndWritesNoPage) {
     DeleteFileA(TempPath("work\\b\\same.bmp").c_str());
     const std::pair<std::string, const char*> cases[] = {
