@@ -203,6 +203,28 @@ TEST_F(InShellTest, APageReachedByItsShortNameTakesNoPaletteButOneNamedAfterItsO
     EXPECT_NE(RGB(second.peRed, second.peGreen, second.peBlue), RGB(4, 5, 6));
 }
 
+// A backup of the page's own name cannot be made, so the run has none; the page's short name with the backup's
+// extension can be another backup's short name.
+TEST_F(InShellTest, ARunReturnsToNoBackupButOneNamedAfterThePagesOwnName) {
+    Save();
+    const std::string saved = test::FileContent(CachePath("Front.sdt"));
+    Close();
+    const std::wstring page = test::WideTempPath(test::kForeignName + std::wstring(L".SDT"));
+    ASSERT_TRUE(test::WriteWideFile(page, saved));
+    const std::optional<std::wstring> other =
+        test::MakeFileWithShortName(win::ToWide(test::TempPath()),
+                                    win::WithExtension(test::ShortFileNameOf(page).value_or(std::wstring()), L".bup"),
+                                    test::kForeignName, L".bup", saved);
+    ASSERT_TRUE(other);
+    const std::string shortPage = win::NarrowName(page).value();
+    ASSERT_TRUE(DTOpenScene(shortPage.c_str()));
+    DTRun();
+    const test::ExpectedBox box;
+    Notify(PageChange::GoToScene, win::BaseNameOf(shortPage).c_str());
+    EXPECT_TRUE(Contains(box.Text(), "no backup")) << box.Text();
+    EXPECT_EQ(Screen().PageName(), shortPage);
+}
+
 TEST_F(InShellTest, ARunStaysWhereItIsWhenItCannotGoOrCannotReturn) {
     const Instance front = m_scene;
     NewScene("Back");
