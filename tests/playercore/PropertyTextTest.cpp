@@ -8,6 +8,8 @@
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
 #include "tests/playercore/CoreFixture.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
@@ -129,6 +131,18 @@ TEST_F(PropertyTextTest, ButtonContentOfATakenNameIsCopiedBesideThePageAndNeverO
     EXPECT_EQ(test::FileContent(folder + "same picture_2.bmp"), "the author's");
     EXPECT_EQ(core::GetObjectContent(button.Id(), ContentKind::DownBitmap), folder + "same picture_3.bmp");
     EXPECT_EQ(test::FileContent(folder + "same picture_3.bmp"), test::FileContent(second));
+
+    // Its own name with a number has letters that the code page lacks, and is not there.
+    const std::wstring foreign = test::kForeignName + std::wstring(L".bmp");
+    ASSERT_TRUE(CopyFileW(win::ToWide(first).c_str(), test::WideTempPath(L"a\\" + foreign).c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(win::ToWide(second).c_str(), test::WideTempPath(L"b\\" + foreign).c_str(), FALSE));
+    EXPECT_TRUE(Scene().SetScnCntItem(
+        button.Id(), win::NarrowName(test::WideTempPath(L"a\\" + foreign)).value().c_str(), ContentKind::UpBitmap));
+    const test::ExpectedBox refused;
+    EXPECT_FALSE(Scene().SetScnCntItem(
+        button.Id(), win::NarrowName(test::WideTempPath(L"b\\" + foreign)).value().c_str(), ContentKind::DownBitmap));
+    EXPECT_EQ(refused.Text(),
+              win::UnreachableNameText("the file", win::ToWide(folder) + test::kForeignName + L"_2.bmp"));
 }
 
 TEST_F(PropertyTextTest, TheShellsChangesReachTheDocumentsCallbacks) {

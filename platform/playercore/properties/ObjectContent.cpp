@@ -46,11 +46,11 @@ bool ClashesWithTable(const GOTManager& table, const std::string& name, const wi
     return false;
 }
 
-// The file by its own name, or with "_<number>" before its extension in the folder. Nothing where no narrow path
-// reaches that name: a short name would hide the file's own name from the table.
+// The file by its own name, or with "_<number>" before its extension in the folder: a short name would hide the file's
+// own name from the table. Nothing where no narrow path reaches that name, and the author is told why.
 std::optional<std::string> NamedAfter(const std::string& file, int number, const std::string& folder) {
     std::string refusal;
-    return win::NameAfter(
+    std::optional<std::string> named = win::NameAfter(
         file,
         [&](const std::wstring& own) {
             if (number == 1) return own;
@@ -59,15 +59,21 @@ std::optional<std::string> NamedAfter(const std::string& file, int number, const
             return win::ToWide(folder) + name.substr(0, base) + L"_" + std::to_wstring(number) + name.substr(base);
         },
         refusal);
+    if (!named) ShowError(refusal);
+    return named;
 }
 
 // The file itself, or a copy beside the page under a numbered name. Empty when that cannot be made.
 std::string WithDistinctName(const std::string& chosen) {
-    const std::string pagePath = EditedPagePath();
-    const std::string tablePath = ContentTablePathOf(pagePath);
+    std::string refusal;
+    const std::string tablePath = ContentTablePathOf(EditedPagePath(), &refusal);
+    if (tablePath.empty()) {
+        ShowError(refusal);
+        return {};
+    }
     const std::optional<std::string> file = NamedAfter(chosen, 1, {});
     const std::optional<win::Bytes> content = win::ReadWholeFile(chosen);
-    if (tablePath.empty() || !file || !content) return {};
+    if (!file || !content) return {};
     const GOTManager table(tablePath);
     if (!ClashesWithTable(table, win::FileNameOf(*file), *content)) return *file;
 
