@@ -86,7 +86,7 @@ TEST(Quebrin, TakesItsCommandLineWideAndRefusesANameThatTheCodePageWouldTakeForA
     test::WriteTempFile("Lukasz.bmp", Bitmap(1, 2));
     test::WriteTempFile("s.bmp", Bitmap(1, 2));
     ASSERT_TRUE(win::MakeFolders(test::TempPath("x")));
-    const std::wstring foreign = test::WideTempPath(L"x\\" + std::wstring(test::kForeignName) + L".bmp");
+    const std::wstring foreign = test::WideTempPath(test::kForeignName + std::wstring(L".bmp"));
     ASSERT_TRUE(test::WriteWideFile(foreign, Bitmap(8, 256)));
     ASSERT_TRUE(test::WriteWideFile(win::WithExtension(foreign, L".act"), "own"));
     const std::wstring fullwidth = test::WideTempPath(L"x\\\uFF0E\uFF0E\uFF3Cs.bmp");
@@ -100,7 +100,7 @@ TEST(Quebrin, TakesItsCommandLineWideAndRefusesANameThatTheCodePageWouldTakeForA
     quebrin.WaitForExit();
     // The palette that the bitmap's own name gives, reached by its short name.
     const std::string palette = win::NarrowName(win::WithExtension(foreign, L".act")).value_or("");
-    EXPECT_EQ(win::ListFiles(test::TempPath("x"), "*.act"), test::Texts{win::FileNameOf(palette)});
+    EXPECT_EQ(win::ListFiles(test::TempPath(), "*.act"), test::Texts{win::FileNameOf(palette)});
     EXPECT_EQ(test::FileContent(palette), Palette(256, 256));
 }
 
