@@ -219,6 +219,38 @@ TEST(ClassesAndObjects, AMethodAndAPropertyArePastedOntoAnotherClassAfterTheirWi
     EXPECT_EQ(varo.Exit(), 0u);
 }
 
+// The right-click makes "<No methods defined>" the caret item, so only the space below it offers New Method; there the
+// item makes a method and opens its name, as File > New > Method does.
+TEST(ClassesAndObjects, TheMethodsMenuOffersNewMethodBelowTheItemsAndMakesOneThere) {
+    VaroDriver varo;
+    BrowserDriver browser(varo);
+    browser.NewClass("Lamp");
+    const HWND methods = browser.Methods();
+    Require([&] { return TreeTexts(methods) == Texts{"<No methods defined>"}; }, "the empty methods");
+    const auto newMethodAt = [](POINT point) {
+        Click(point, MouseButton::Right);
+        std::vector<MenuItem> items;
+        Require([&] { return !(items = PopupItems()).empty(); }, "the context menu");
+        const auto found = std::ranges::find(items, std::string("New Method"), &MenuItem::label);
+        if (found == items.end()) Abort("The context menu has no New Method");
+        return *found;
+    };
+
+    const POINT placeholder = TreeItemPoint(methods, {"<No methods defined>"});
+    EXPECT_FALSE(newMethodAt(placeholder).enabled);
+    PressKey(VK_ESCAPE);
+    Require([] { return OpenPopups().empty(); }, "the menu to close");
+
+    const RECT tree = ScreenRect(methods);
+    const MenuItem item = newMethodAt({placeholder.x, (placeholder.y + tree.bottom) / 2});
+    ASSERT_TRUE(item.enabled);
+    Screenshot("methods-menu-below-the-items", browser.Window());
+    Click(Centre(item.rect));
+    EnterLabel(methods, "Shine");
+    EXPECT_BECOMES(TreeSelection(methods), (Texts{"Instance Methods", "Shine"}));
+    EXPECT_EQ(varo.Exit(), 0u);
+}
+
 TEST(ClassesAndObjects, ASubclassCopiedWithInheritanceBringsItsSuperclassesToAnotherFamily) {
     VaroDriver varo;
     BrowserDriver users(varo);
