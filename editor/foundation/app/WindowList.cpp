@@ -72,7 +72,7 @@ std::optional<ListedWindow> ReadEntry(HKEY key, int number) {
     const auto className = readName(IDS_REG_CLASS_NAME);
     if (!connection || !family || !className || className->empty()) return std::nullopt;
     const std::optional<std::string> exactClassName = win::NameFromWide(*className);
-    const std::optional<std::string> oid = win::NameFromWide(readName(IDS_REG_OID).value_or(L""));
+    const std::optional<std::string> oid = win::NameFromWide(readName(IDS_REG_OID).value_or(std::wstring()));
     if (!exactClassName || !oid) return std::nullopt;
 
     const FramePlacement placement{ParseWindowRect(read(IDS_REG_APP_WINDOW).value_or("")),
