@@ -153,14 +153,17 @@ TEST(DefaultExecutablePath, LiesBesideTheAuthoringProgram) {
     EXPECT_EQ(DefaultExecutablePath("", "Demo"), "");
 }
 
-TEST(WithExecutableExtension, GivesANameWithoutOneTheExtensionThatWindowsStarts) {
+// A name with another extension would be written, and then neither Windows nor the stub inside would start it.
+TEST(WithExecutableExtension, GivesEveryNameThatDoesNotEndInItTheExtensionThatWindowsStarts) {
     const std::pair<std::string, std::string> cases[] = {
         {"C:\\Out\\Gal\xE9", "C:\\Out\\Gal\xE9.exe"},
         {"C:\\Out\\Gal\xE9.", "C:\\Out\\Gal\xE9.exe"},
         {"C:\\Out.d\\Gal\xE9", "C:\\Out.d\\Gal\xE9.exe"},
         {"D:/apps/Demo", "D:/apps/Demo.exe"},
         {"C:\\Out\\Demo.EXE", "C:\\Out\\Demo.EXE"},
-        {"C:\\Out\\Demo.v2", "C:\\Out\\Demo.v2"},
+        {"C:\\Out\\Demo.v2", "C:\\Out\\Demo.v2.exe"},
+        {"C:\\Out\\Version 1.5", "C:\\Out\\Version 1.5.exe"},
+        {"C:\\Out\\Demo.com", "C:\\Out\\Demo.com.exe"},
         {"C:\\Out\\", "C:\\Out\\"},
         {"", ""},
     };

@@ -46,10 +46,9 @@ CString DefaultExecutablePath(std::string_view programPath, std::string_view app
 }
 
 std::string WithExecutableExtension(std::string_view path) {
-    const std::string extension = win::ExtensionOf(path);
-    if (win::FileNameOf(path).empty() || extension.size() > 1) return std::string(path);
+    if (win::FileNameOf(path).empty() || win::EndsWithNoCase(path, ".exe")) return std::string(path);
     // Windows drops a dot that ends a name.
-    return std::string(path) + (extension.empty() ? ".exe" : "exe");
+    return std::string(path) + (path.ends_with('.') ? "exe" : ".exe");
 }
 
 BEGIN_MESSAGE_MAP(CDistExeDlg, CDialog)

@@ -7,7 +7,8 @@
 // The executable named after an application in the folder of the authoring program, which is given in lower case.
 CString DefaultExecutablePath(std::string_view programPath, std::string_view applicationName);
 
-// The path of a file that Windows starts: a name without an extension gets ".exe".
+// The path of a file that Windows starts: a name that does not end in ".exe" gets it, since neither Windows nor the
+// stub in the file starts under another.
 std::string WithExecutableExtension(std::string_view path);
 
 class CDistExeDlg : public CDialog {
