@@ -161,6 +161,7 @@ TEST(WithExecutableExtension, GivesEveryNameThatDoesNotEndInItTheExtensionThatWi
         {"C:\\Out.d\\Gal\xE9", "C:\\Out.d\\Gal\xE9.exe"},
         {"D:/apps/Demo", "D:/apps/Demo.exe"},
         {"C:\\Out\\Demo.EXE", "C:\\Out\\Demo.EXE"},
+        {"C:\\Out\\Demo.exe. ", "C:\\Out\\Demo.exe"},
         {"C:\\Out\\Demo.v2", "C:\\Out\\Demo.v2.exe"},
         {"C:\\Out\\Version 1.5", "C:\\Out\\Version 1.5.exe"},
         {"C:\\Out\\Demo.com", "C:\\Out\\Demo.com.exe"},

@@ -46,9 +46,12 @@ CString DefaultExecutablePath(std::string_view programPath, std::string_view app
 }
 
 std::string WithExecutableExtension(std::string_view path) {
-    if (win::FileNameOf(path).empty() || win::EndsWithNoCase(path, ".exe")) return std::string(path);
-    // Windows drops a dot that ends a name.
-    return std::string(path) + (path.ends_with('.') ? "exe" : ".exe");
+    // Windows drops the dots and blanks that end a name, so they are no extension.
+    const std::string name = win::FileNameOf(path);
+    const size_t kept = name.find_last_not_of(". ");
+    if (kept == std::string::npos) return std::string(path);
+    const std::string named(path.substr(0, path.size() - name.size() + kept + 1));
+    return win::EndsWithNoCase(named, ".exe") ? named : named + ".exe";
 }
 
 BEGIN_MESSAGE_MAP(CDistExeDlg, CDialog)
