@@ -58,8 +58,13 @@ std::optional<std::string> AskForPageToSave() {
 }
 
 std::optional<std::string> AskForNewPage(const char* path) {
+    // The Open dialog does not always give a new name its default extension, without which Open Page would not list it.
     const auto ask = [] {
-        return PageFileDialog("New Page", /*save=*/false, UniquePageFileName("Page", kPageExtension));
+        std::optional<std::string> chosen =
+            PageFileDialog("New Page", /*save=*/false, UniquePageFileName("Page", kPageExtension));
+        if (chosen && win::ExtensionOf(*chosen).empty() && !win::IsFile(*chosen))
+            *chosen += std::string(".") + kPageExtension;
+        return chosen;
     };
     return UntilOverwriteAccepted(path ? win::FullPath(path) : ask(), ask);
 }

@@ -206,6 +206,20 @@ TEST_F(PageFiles, SaveAsAsksAgainWhenOverwritingIsDeclinedAndKeepsTheTable) {
     EXPECT_EQ(DTGetGotName(), TempPath("Page.GOT"));
 }
 
+TEST_F(PageFiles, ANewPageNamedInItsDialogWithoutAnExtensionGetsThePagesOne) {
+    {
+        const test::ExpectedDialog asking("New Page", test::ChooseFile(TempPath("Fresh")));
+        EXPECT_TRUE(DTNewScene(nullptr));
+    }
+    EXPECT_EQ(DTGetSdtName(), TempPath("Fresh.SDT"));
+    // A file that is there is the one chosen.
+    const std::string bare = test::WriteTempFile("Bare", "");
+    const test::ExpectedBox overwrite(IDYES);
+    const test::ExpectedDialog asking("New Page", test::ChooseFile(bare));
+    EXPECT_TRUE(DTNewScene(nullptr));
+    EXPECT_EQ(DTGetSdtName(), bare);
+}
+
 TEST_F(PageFiles, ANewPageThatCannotBeCreatedLeavesTheOldOneItsName) {
     const std::string page = MakePage("Old");
     const test::ExpectedBox failure;
