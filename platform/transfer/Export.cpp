@@ -36,7 +36,8 @@ public:
     ExportedOwner WriteOwner(const SmartRef<DataInstance>& instance, FileProperties properties) {
         ExportedOwner owner{instance->GetName(), kNilText, {}};
         if (const auto description = instance->GetPropertyInfo(schema::kDescription))
-            owner.description = description->GetValueAsString();
+            owner.description =
+                *ThrowIfFailed(instance->GetObjectDatabase()->StoredUtf8(description->GetValueAsString()));
         for (const char* property : properties) {
             for (const auto& object : ReferredInstances(instance, property)) {
                 if (const auto content = core::ContentOf(object))

@@ -16,7 +16,7 @@ constexpr size_t kSmallestFileSize = 4 * sizeof(uint32_t);
 
 void WriteOwner(win::ByteWriter& writer, const ExportedOwner& owner) {
     writer.Text(win::ToUtf8(owner.name));
-    writer.Text(win::ToUtf8(owner.description));
+    writer.Text(owner.description);
     writer.U32(static_cast<uint32_t>(owner.files.size()));
     for (const ExportedFile& file : owner.files) {
         writer.Text(file.property);
@@ -34,7 +34,7 @@ std::string ReadName(win::ByteReader& reader) {
 }
 
 ExportedOwner ReadOwner(win::ByteReader& reader) {
-    ExportedOwner owner{ReadName(reader), win::FromUtf8(reader.Text()), {}};
+    ExportedOwner owner{ReadName(reader), reader.Text(), {}};
     for (uint32_t count = reader.Count(kSmallestFileSize); count > 0; --count)
         owner.files.push_back({reader.Text(), ReadName(reader), reader.U32(), reader.U32()});
     return owner;

@@ -29,6 +29,7 @@ struct ExportedFile {
 // An application or a scene.
 struct ExportedOwner {
     std::string name;
+    // In UTF-8, as a database stores it, so that no letter is lost on the way to another machine.
     std::string description;
     std::vector<ExportedFile> files;
 };

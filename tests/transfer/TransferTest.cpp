@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/database/Database.h"
 #include "platform/playercore/binding/Binding.h"
@@ -193,6 +194,43 @@ TEST_F(Transfer, ANameWithALetterThatTheCodePageLacksIsRefusedAndNotTakenForALoo
             << refusal.Text();
     }
     EXPECT_EQ(Imported()->Count() + Imported(schema::kSceneClass)->Count(), 0);
+}
+
+// The first column of the first row, as the file holds it, after the SQL given.
+std::string InFile(const std::string& path, const std::string& sql) {
+    sqlite3* file = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &file), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(file, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+    std::string text;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        if (const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
+            text.assign(bytes, sqlite3_column_bytes(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(file);
+    return text;
+}
+
+TEST_F(Transfer, ADescriptionWithLettersThatTheCodePageLacksArrivesAsItWasStored) {
+    // As another machine stored it: "\u5199\u771F \u0141ukasz", which shows here as "?? ?ukasz".
+    const std::string stored = "\xE5\x86\x99\xE7\x9C\x9F \xC5\x81ukasz";
+    const std::string path = m_source->GetPath();
+    m_source->Close();
+    InFile(path, "UPDATE value SET value = '" + stored + "' WHERE value = 'Caf\xC3\xA9'");
+    m_source = ObjectDatabase::Open(path);
+    ASSERT_TRUE(m_source);
+
+    ASSERT_TRUE(Export());
+    EXPECT_NE(test::FileContent(win::JoinPath(m_folder, transfer::kManifestFileName)).find(stored), std::string::npos);
+    EXPECT_EQ(Import(), "");
+    ASSERT_EQ(Imported(schema::kSceneClass)->Count(), 2);
+    EXPECT_EQ(Members(Imported()->At(0), schema::kScenes)[0]->GetPropertyInfo(schema::kDescription)->GetValueAsString(),
+              "?? ?ukasz");
+    const std::string target = m_target->GetPath();
+    m_target->Close();
+    EXPECT_EQ(InFile(target, "SELECT value FROM value WHERE value LIKE '%ukasz'"), stored);
+    m_target = ObjectDatabase::Open(target);
 }
 
 TEST_F(Transfer, AnEarlierExportIsReplacedWholeOrNotAtAll) {

@@ -72,12 +72,8 @@ std::int64_t Statement::Integer(int column) const {
 
 std::string Statement::Text(int column) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    std::string text(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
-    if (IsAscii(text)) return text;
-    if (std::optional<std::string> exact = win::NameFromUtf8(text)) return std::move(*exact);
-    std::string shown = win::DisplayedUtf8(text);
-    m_connection.RememberStored(shown, text);
-    return shown;
+    return m_connection.ReadForm(
+        std::string(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column))));
 }
 
 Bytes Statement::Blob(int column) const {
@@ -163,6 +159,19 @@ bool Connection::InTransaction() const {
 
 void Connection::Check(int result) {
     if (result != SQLITE_OK) Fail(Reason(result));
+}
+
+std::string Connection::ReadForm(std::string utf8) {
+    if (IsAscii(utf8)) return utf8;
+    if (std::optional<std::string> exact = win::NameFromUtf8(utf8)) return std::move(*exact);
+    std::string shown = win::DisplayedUtf8(utf8);
+    RememberStored(shown, utf8);
+    return shown;
+}
+
+std::string Connection::StoredForm(const std::string& text) {
+    if (const std::string* stored = StoredTextOf(text)) return *stored;
+    return IsAscii(text) ? text : win::ToUtf8(text);
 }
 
 void Connection::RememberStored(const std::string& shown, const std::string& stored) {

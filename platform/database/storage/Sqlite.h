@@ -89,6 +89,10 @@ public:
     // saved stays as it was stored, and a name never becomes the look-alike of another. A form read from several
     // texts stands for none of them: writing it throws.
     void RememberStored(const std::string& shown, const std::string& stored);
+    // The text that reading UTF-8 gives, from this file or from elsewhere.
+    std::string ReadForm(std::string utf8);
+    // The UTF-8 that writing the text stores.
+    std::string StoredForm(const std::string& text);
     // The UTF-8 to store for a text that was read in a shown form; null for any other text.
     const std::string* StoredTextOf(const std::string& text);
 

@@ -34,6 +34,10 @@ public:
     // Since the last call.
     bool ChangedByOthers();
 
+    // Texts are stored as UTF-8, and read as Connection::ReadForm gives them.
+    std::string ReadForm(std::string utf8) { return m_connection.ReadForm(std::move(utf8)); }
+    std::string StoredForm(const std::string& text) { return m_connection.StoredForm(text); }
+
     // Inside a transaction. An id that was rolled back is not given out again, so a handle to it stays dead.
     Id NewId();
 
