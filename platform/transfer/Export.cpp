@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/database/Database.h"
+#include "platform/playercore/store/CacheFiles.h"
 #include "platform/playercore/store/FileObjects.h"
 #include "platform/transfer/Rules.h"
 #include "platform/win/Files.h"
@@ -60,7 +61,9 @@ public:
 
 private:
     ExportedFile WriteContent(const char* property, const char* name, win::ByteView content) {
-        ExportedFile file{property, win::SafeFileName(name), ++m_lastNumber, Checksum(content)};
+        // A question mark, which stands for a letter that the code page lacks, stays: the check of the manifest then
+        // refuses the name, which would otherwise travel as a look-alike and could meet another file.
+        ExportedFile file{property, core::CacheFileName(name), ++m_lastNumber, Checksum(content)};
         while (win::IsFile(file.PathIn(m_folder))) file.number = ++m_lastNumber;
         const std::string path = file.PathIn(m_folder);
         if (!win::WriteWholeFile(path, content)) FailToWrite(path);

@@ -233,6 +233,21 @@ TEST_F(Transfer, ADescriptionWithLettersThatTheCodePageLacksArrivesAsItWasStored
     m_target = ObjectDatabase::Open(target);
 }
 
+TEST_F(Transfer, AFileNameWithALetterThatTheCodePageLacksIsRefusedAndNotExportedAsALookAlike) {
+    // "~\u0141ogo.bmp" would otherwise travel as "~_ogo.bmp", and meet that file.
+    Attach(m_intro, schema::kSceneContent, "~_ogo.bmp", "other");
+    const std::string path = m_source->GetPath();
+    m_source->Close();
+    InFile(path, "UPDATE value SET value = '~\xC5\x81ogo.bmp' WHERE value = '~logo.bmp'");
+    m_source = ObjectDatabase::Open(path);
+    ASSERT_TRUE(m_source);
+
+    test::ExpectedBox refusal;
+    EXPECT_FALSE(Export());
+    EXPECT_NE(refusal.Text().find("\"~?ogo.bmp\" is not a valid file"), std::string::npos) << refusal.Text();
+    EXPECT_FALSE(win::IsFile(win::JoinPath(m_folder, transfer::kManifestFileName)));
+}
+
 TEST_F(Transfer, AnEarlierExportIsReplacedWholeOrNotAtAll) {
     ASSERT_TRUE(Export());
     win::WriteWholeFile(m_folder + "\\notes.txt", "mine");
