@@ -67,16 +67,37 @@ TEST_F(ForeignText, WhatIsReadAndSavedAgainStaysAsItWasStored) {
     EXPECT_EQ(InFile("SELECT name FROM class WHERE description = 'Written here'"), kLukaszStored);
 }
 
-TEST_F(ForeignText, AShownTextThatStandsForTwoStoredOnesIsNeverSavedAsEither) {
-    const auto scenes = ScenesStoredAs({{"a", kLukaszStored}, {"b", kZukaszStored}});
-    const Instance& lukasz = scenes[0];
-    const Instance& zukasz = scenes[1];
-    ASSERT_STREQ(zukasz->GetName(), lukasz->GetName());
-    ASSERT_TRUE(Set(lukasz, schema::kDescription, "x"));
-    EXPECT_FAILS(Set(lukasz, schema::kName, Get(lukasz, schema::kName)), "?ukasz");
-    EXPECT_EQ(InFile("SELECT count(*) FROM value WHERE value IN ('" + std::string(kLukaszStored) + "', '" +
-                     kZukaszStored + "')"),
-              "2");
+TEST_F(ForeignText, AShownTextThatStandsForTwoStoredOnesStaysAsEachWasStoredAndIsStoredNowhereElse) {
+    // "\u5199\u771F" and "\u97F3\u697D" both show as "??".
+    constexpr char kPhoto[] = "\xE5\x86\x99\xE7\x9C\x9F";
+    constexpr char kMusic[] = "\xE9\x9F\xB3\xE6\xA5\xBD";
+    std::vector<Instance> scenes;
+    for (const char* placeholder : {"a", "b", "c"})
+        scenes.push_back(
+            Store(Scenes(), {{schema::kName, placeholder}, {schema::kDescription, std::string(placeholder) + 'd'}}));
+    RewriteFile("UPDATE value SET value = CASE value WHEN 'a' THEN '" + std::string(kLukaszStored) +
+                "' WHEN 'b' THEN '" + kZukaszStored + "' WHEN 'ad' THEN '" + kPhoto + "' WHEN 'bd' THEN '" + kMusic +
+                "' ELSE value END");
+    for (Instance& scene : scenes) scene = db->FindInstance(scene->GetOID());
+    ASSERT_STREQ(scenes[1]->GetName(), scenes[0]->GetName());
+    // A save writes each text back as it is shown, the unchanged ones too.
+    for (const Instance& scene : scenes) {
+        for (const char* property : {schema::kName, schema::kDescription})
+            ASSERT_TRUE(Set(scene, property, Get(scene, property))) << property;
+    }
+    EXPECT_FAILS(Set(scenes[2], schema::kDescription, "??"), "??");
+    EXPECT_EQ(InFile("SELECT group_concat(value, ' ') FROM (SELECT value FROM value WHERE value NOT GLOB '[ -~]*' "
+                     "ORDER BY owner, property)"),
+              std::string(kLukaszStored) + " " + kPhoto + " " + kZukaszStored + " " + kMusic);
+
+    Define("Lx", {Field("Title", "String")});
+    Define("Zx", {Field("Title", "String")});
+    RewriteFile("UPDATE class SET name = '" + std::string(kLukaszStored) + "' WHERE name = 'Lx';" +
+                "UPDATE class SET name = '" + kZukaszStored + "' WHERE name = 'Zx'");
+    for (const auto& cls : User()->GetAllClasses()) ASSERT_TRUE(cls->SetDescription("Written here"));
+    EXPECT_EQ(InFile("SELECT group_concat(name, ' ') FROM (SELECT name FROM class WHERE description = 'Written here' "
+                     "ORDER BY id)"),
+              std::string(kLukaszStored) + " " + kZukaszStored);
 }
 
 }  // namespace

@@ -71,9 +71,12 @@ std::int64_t Statement::Integer(int column) const {
 }
 
 std::string Statement::Text(int column) const {
+    return m_connection.ReadForm(StoredText(column));
+}
+
+std::string Statement::StoredText(int column) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    return m_connection.ReadForm(
-        std::string(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column))));
+    return std::string(data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
 }
 
 Bytes Statement::Blob(int column) const {
@@ -114,6 +117,11 @@ void Statement::Bind(const std::string& text) {
     } else {
         bind(win::ToUtf8(text), SQLITE_TRANSIENT);
     }
+}
+
+void Statement::Bind(const Utf8& text) {
+    m_connection.Check(
+        sqlite3_bind_text64(m_statement, ++m_bound, text.text.c_str(), text.text.size(), SQLITE_STATIC, SQLITE_UTF8));
 }
 
 void Statement::Bind(const Bytes& bytes) {

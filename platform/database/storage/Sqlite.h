@@ -16,6 +16,11 @@ namespace odb {
 
 class Connection;
 
+// A text in UTF-8, bound as it is.
+struct Utf8 {
+    std::string text;
+};
+
 // One run of a cached statement. Bound texts and bytes are not copied: they must outlive it.
 class Statement {
 public:
@@ -35,6 +40,8 @@ public:
     int Int(int column) const { return static_cast<int>(Integer(column)); }
     bool Flag(int column) const { return Integer(column) != 0; }
     std::string Text(int column) const;
+    // The text as the file holds it.
+    std::string StoredText(int column) const;
     Bytes Blob(int column) const;
     // Never a Reference.
     Scalar AnyValue(int column) const;
@@ -48,6 +55,7 @@ private:
     void Bind(T value) { BindInteger(static_cast<std::int64_t>(value)); }
     void Bind(double value);
     void Bind(const std::string& text);
+    void Bind(const Utf8& text);
     void Bind(const Bytes& bytes);
     void Bind(const Reference& reference) { BindInteger(reference.id); }
     void Bind(const Scalar& value);
@@ -93,6 +101,19 @@ public:
     std::string ReadForm(std::string utf8);
     // The UTF-8 that writing the text stores.
     std::string StoredForm(const std::string& text);
+    // The same for a text written over the one in `column` of the row that `sql` selects: where that reads as `text`,
+    // it stays, so that a place written back keeps what it held even where its shown form stands for other texts too.
+    template <class... Arguments>
+    Utf8 WrittenOver(const std::string& text, int column, const char* sql, const Arguments&... arguments) {
+        if (text.find('?') != std::string::npos) {
+            Statement held(*this, sql, arguments...);
+            if (held.Step()) {
+                std::string before = held.StoredText(column);
+                if (ReadForm(before) == text) return {std::move(before)};
+            }
+        }
+        return {StoredForm(text)};
+    }
     // The UTF-8 to store for a text that was read in a shown form; null for any other text.
     const std::string* StoredTextOf(const std::string& text);
 

@@ -87,6 +87,9 @@ public:
 
 private:
     Store(const std::string& path, bool create);
+    // The UTF-8 that a text cell writes at its place (see Connection::WrittenOver); null for any other cell.
+    std::optional<Utf8> TextOver(Slot slot, const Cell& cell);
+    void WriteCell(Slot slot, const Cell& cell, const std::optional<Utf8>& text, bool unique);
     void CheckFormat();
 
     Connection m_connection;

@@ -89,17 +89,37 @@ std::vector<Slot> Store::ReferencesTo(Id id) {
 }
 
 void Store::WriteValue(Slot slot, const ValueEdit& edit, bool unique) {
+    // Found before the clear takes them away.
+    std::vector<std::optional<Utf8>> texts;
+    for (const Cell& cell : edit.put) texts.push_back(TextOver(slot, cell));
     if (edit.clear) m_connection.Run("DELETE FROM value WHERE owner = ? AND property = ?", slot.owner, slot.property);
     if (edit.remove) {
         m_connection.Run("DELETE FROM value WHERE owner = ? AND property = ? AND position = ?", slot.owner,
                          slot.property, *edit.remove);
     }
-    for (const Cell& cell : edit.put) PutCell(slot, cell, unique);
+    for (std::size_t i = 0; i < edit.put.size(); ++i) WriteCell(slot, edit.put[i], texts[i], unique);
 }
 
 void Store::PutCell(Slot slot, const Cell& cell, bool unique) {
-    m_connection.Run("REPLACE INTO value VALUES(?, ?, ?, ?, ?, ?)", slot.owner, slot.property, cell.position,
-                     cell.value, std::holds_alternative<Reference>(cell.value), unique);
+    WriteCell(slot, cell, TextOver(slot, cell), unique);
+}
+
+std::optional<Utf8> Store::TextOver(Slot slot, const Cell& cell) {
+    const auto* text = std::get_if<std::string>(&cell.value);
+    if (!text) return std::nullopt;
+    return m_connection.WrittenOver(
+        *text, 0, "SELECT value FROM value WHERE owner = ? AND property = ? AND position = ? AND NOT is_reference",
+        slot.owner, slot.property, cell.position);
+}
+
+void Store::WriteCell(Slot slot, const Cell& cell, const std::optional<Utf8>& text, bool unique) {
+    if (text) {
+        m_connection.Run("REPLACE INTO value VALUES(?, ?, ?, ?, 0, ?)", slot.owner, slot.property, cell.position, *text,
+                         unique);
+    } else {
+        m_connection.Run("REPLACE INTO value VALUES(?, ?, ?, ?, ?, ?)", slot.owner, slot.property, cell.position,
+                         cell.value, std::holds_alternative<Reference>(cell.value), unique);
+    }
 }
 
 bool Store::IsValueTaken(Slot except, const Scalar& value) {

@@ -88,14 +88,19 @@ SchemaRecords Store::ReadSchema() {
     return schema;
 }
 
+// A record is written whole, and each of its texts that reads as it did keeps what it held (Connection::WrittenOver).
 void Store::Put(const FamilyRecord& family) {
-    m_connection.Run("REPLACE INTO family VALUES(?, ?)", family.id, family.name);
+    const Utf8 name = m_connection.WrittenOver(family.name, 0, "SELECT name FROM family WHERE id = ?", family.id);
+    m_connection.Run("REPLACE INTO family VALUES(?, ?)", family.id, name);
 }
 
 void Store::Put(const ClassRecord& cls) {
+    constexpr const char* kHeld = "SELECT name, description FROM class WHERE id = ?";
+    const Utf8 name = m_connection.WrittenOver(cls.name, 0, kHeld, cls.id);
+    const Utf8 description = m_connection.WrittenOver(cls.description, 1, kHeld, cls.id);
     DeleteClass(cls.id);
-    m_connection.Run("INSERT INTO class VALUES(?, ?, ?, ?, ?, ?)", cls.id, cls.familyId, cls.name, cls.description,
-                     cls.built, cls.ownMediaType);
+    m_connection.Run("INSERT INTO class VALUES(?, ?, ?, ?, ?, ?)", cls.id, cls.familyId, name, description, cls.built,
+                     cls.ownMediaType);
     int position = 0;
     for (const Id super : cls.superIds) {
         m_connection.Run("INSERT INTO superclass VALUES(?, ?, ?)", cls.id, position++, super);
@@ -104,17 +109,26 @@ void Store::Put(const ClassRecord& cls) {
 
 void Store::Put(const PropertyRecord& property) {
     const TypeName& type = property.typeName;
+    constexpr const char* kHeld = "SELECT name, description, type_family, type_class FROM property WHERE id = ?";
+    const Utf8 name = m_connection.WrittenOver(property.name, 0, kHeld, property.id);
+    const Utf8 description = m_connection.WrittenOver(property.description, 1, kHeld, property.id);
+    const Utf8 typeFamily = m_connection.WrittenOver(type.family, 2, kHeld, property.id);
+    const Utf8 typeClass = m_connection.WrittenOver(type.cls, 3, kHeld, property.id);
     m_connection.Run("REPLACE INTO property VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", property.id,
-                     property.classId, property.name, property.description, type.family, type.cls, type.isCollection,
+                     property.classId, name, description, typeFamily, typeClass, type.isCollection,
                      property.isClassProperty, property.size, property.scale, property.mandatory, property.unique,
                      property.newAfterBuild, property.emptyNotNil);
     WriteValue({kDefinitionOwner, property.id}, {.clear = true, .put = property.value}, /*unique=*/false);
 }
 
 void Store::Put(const MethodRecord& method) {
+    constexpr const char* kHeld = "SELECT name, description, source FROM method WHERE id = ?";
+    const Utf8 name = m_connection.WrittenOver(method.name, 0, kHeld, method.id);
+    const Utf8 description = m_connection.WrittenOver(method.description, 1, kHeld, method.id);
+    const Utf8 source = m_connection.WrittenOver(method.source, 2, kHeld, method.id);
     DeleteMethod(method.id);
-    m_connection.Run("INSERT INTO method VALUES(?, ?, ?, ?, ?, ?, ?)", method.id, method.classId, method.name,
-                     method.description, method.kind, method.language, method.source);
+    m_connection.Run("INSERT INTO method VALUES(?, ?, ?, ?, ?, ?, ?)", method.id, method.classId, name, description,
+                     method.kind, method.language, source);
     int position = 0;
     for (const auto& [name, type, defaultText, extras] : method.parameters) {
         m_connection.Run("INSERT INTO parameter VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", method.id, position++, name,
