@@ -4,6 +4,7 @@
 #include "platform/playercore/QuillonDoc.h"
 #include "platform/playercore/host/Stage.h"
 #include "platform/playercore/store/Archives.h"
+#include "platform/playercore/store/CacheFiles.h"
 #include "platform/playercore/store/FileObjects.h"
 #include "platform/playercore/store/StoredApplication.h"
 #include "platform/playercore/store/StoredScene.h"
@@ -75,7 +76,8 @@ bool CDbUtil::PrepareToMoveApplication(SmartRef<ObjectDatabase> database, SmartR
 bool CDbUtil::PrepareToExportApplication(SmartRef<ObjectDatabase> database, SmartRef<DataInstance> application,
                                          const char* folder) {
     if (!database || !application || !folder) return false;
-    const std::string target = win::JoinPath(folder, win::SafeFileName(application->GetName()));
+    // A question mark stays, so that a name with a letter that the code page lacks takes no other export's folder.
+    const std::string target = win::JoinPath(folder, core::CacheFileName(application->GetName()));
     if (!win::ListFiles(target).empty()) {
         const std::string question =
             "The folder " + target + " is not empty.\nDo you want to replace the export in it?";

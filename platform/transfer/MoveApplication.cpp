@@ -2,6 +2,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/playercore/QuillonDoc.h"
+#include "platform/playercore/store/CacheFiles.h"
 #include "platform/transfer/Export.h"
 #include "platform/transfer/Import.h"
 #include "platform/win/Files.h"
@@ -27,8 +28,9 @@ SmartRef<DataInstance> FindApplication(ObjectDatabase& database, const std::stri
     throw TransferError("There is no application named \"" + name + "\".");
 }
 
+// As PrepareToExportApplication names it.
 std::string SubfolderOf(const char* folder, const char* applicationName) {
-    return win::JoinPath(folder, win::SafeFileName(applicationName));
+    return win::JoinPath(folder, core::CacheFileName(applicationName));
 }
 
 std::string FindExportFolder(const char* folder, const char* applicationName) {

@@ -530,6 +530,18 @@ TEST_F(StoreTest, ATemporaryFolderThatLeavesNoRoomForTheCacheIsNamed) {
     }
 }
 
+TEST_F(StoreTest, AnApplicationNameWithALetterThatTheCodePageLacksIsExportedIntoNoOtherFolder) {
+    const std::string folder = test::TempPath("out");
+    // "\u0141ukasz", as another machine stored it, beside the export of "_ukasz".
+    test::WriteTempFile("out\\_ukasz\\earlier", "");
+    RewriteFile("UPDATE value SET value = '\xC5\x81ukasz' WHERE value = 'Shop'");
+    ASSERT_TRUE(m_application->Invalidate(ODBBaseClass::GetRequestID(), InvalidateScope::Instances));
+    ASSERT_STREQ(m_application->GetName(), "?ukasz");
+    const test::ExpectedBox refusal;
+    EXPECT_FALSE(Util().PrepareToExportApplication(m_database, m_application, folder.c_str()));
+    EXPECT_TRUE(Contains(refusal.Text(), "?ukasz could not be made")) << refusal.Text();
+}
+
 TEST_F(StoreTest, AnEarlierExportIsReplacedOnlyWhenTheAuthorAgrees) {
     const std::string folder = test::TempPath("out");
     EXPECT_TRUE(Util().PrepareToExportApplication(m_database, m_application, folder.c_str()));

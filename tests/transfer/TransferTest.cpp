@@ -248,6 +248,16 @@ TEST_F(Transfer, AFileNameWithALetterThatTheCodePageLacksIsRefusedAndNotExported
     EXPECT_FALSE(win::IsFile(win::JoinPath(m_folder, transfer::kManifestFileName)));
 }
 
+TEST_F(Transfer, AnApplicationNameWithALetterThatTheCodePageLacksFindsNoOtherExport) {
+    // "?ukasz", as "\u0141ukasz" shows here, beside the export of "_ukasz", which a safe file name would make of it.
+    m_shop->GetPropertyInfo(schema::kName)->SetValueAsString("_ukasz");
+    ASSERT_TRUE(Export("_ukasz"));
+    test::ExpectedBox refusal;
+    EXPECT_EQ(m_mover.OnImportApp(m_target, m_parent.c_str(), "?ukasz"), "");
+    EXPECT_NE(refusal.Text().find("holds no exported application"), std::string::npos) << refusal.Text();
+    EXPECT_EQ(Imported()->Count(), 0);
+}
+
 TEST_F(Transfer, AnEarlierExportIsReplacedWholeOrNotAtAll) {
     ASSERT_TRUE(Export());
     win::WriteWholeFile(m_folder + "\\notes.txt", "mine");
