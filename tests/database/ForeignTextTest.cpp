@@ -98,6 +98,19 @@ TEST_F(ForeignText, AShownTextThatStandsForTwoStoredOnesStaysAsEachWasStoredAndI
     EXPECT_EQ(InFile("SELECT group_concat(name, ' ') FROM (SELECT name FROM class WHERE description = 'Written here' "
                      "ORDER BY id)"),
               std::string(kLukaszStored) + " " + kZukaszStored);
+
+    // A value that must be unique is checked as it is stored, not as it is shown.
+    PropertyDefinition code = Field("Code", "String");
+    code.unique = true;
+    const auto items = Build("Item", {code});
+    std::vector<std::string> oids;
+    for (const char* placeholder : {"x", "y"}) oids.push_back(Store(items, {{"Code", placeholder}})->GetOID());
+    RewriteFile("UPDATE value SET value = CASE value WHEN 'x' THEN '" + std::string(kPhoto) + "' WHEN 'y' THEN '" +
+                kMusic + "' ELSE value END");
+    for (const std::string& oid : oids) {
+        const Instance item = db->FindInstance(oid.c_str());
+        EXPECT_TRUE(Set(item, "Code", Get(item, "Code"))) << LastError();
+    }
 }
 
 }  // namespace

@@ -123,6 +123,11 @@ void Store::WriteCell(Slot slot, const Cell& cell, const std::optional<Utf8>& te
 }
 
 bool Store::IsValueTaken(Slot except, const Scalar& value) {
+    // A key has one cell, and its text is compared as it is or would be stored there.
+    if (const std::optional<Utf8> text = TextOver(except, {0, value})) {
+        return m_connection.Integer("SELECT 1 FROM value WHERE is_unique AND property = ? AND value = ? AND owner <> ?",
+                                    except.property, *text, except.owner) != 0;
+    }
     return m_connection.Integer("SELECT 1 FROM value WHERE is_unique AND property = ? AND value = ? AND owner <> ?",
                                 except.property, value, except.owner) != 0;
 }
