@@ -99,6 +99,21 @@ TEST_F(ForeignText, AShownTextThatStandsForTwoStoredOnesStaysAsEachWasStoredAndI
                      "ORDER BY id)"),
               std::string(kLukaszStored) + " " + kZukaszStored);
 
+    // A method is written whole, whichever part of it changes.
+    const auto tools = Define("Tools", {Field("Size", "Integer")});
+    for (const char* source : {"return 1", "return 2"})
+        ASSERT_TRUE(tools->AddNewMethod(kInstanceMethod)->SetMethodSource(source)) << LastError();
+    const std::string photoSource = "return \"" + std::string(kPhoto) + "\"";
+    const std::string musicSource = "return \"" + std::string(kMusic) + "\"";
+    RewriteFile("UPDATE method SET source = CASE source WHEN 'return 1' THEN '" + photoSource +
+                "' WHEN 'return 2' THEN '" + musicSource + "' ELSE source END");
+    int renamed = 0;
+    for (const auto& method : Class("Tools")->GetMethods(/*inherited=*/false, kAllMethods))
+        EXPECT_TRUE(method->SetName(("Renamed" + std::to_string(++renamed)).c_str())) << LastError();
+    EXPECT_EQ(InFile("SELECT group_concat(source, ' ') FROM (SELECT source FROM method WHERE name LIKE 'Renamed%' "
+                     "ORDER BY id)"),
+              photoSource + " " + musicSource);
+
     // A value that must be unique is checked as it is stored, not as it is shown.
     PropertyDefinition code = Field("Code", "String");
     code.unique = true;
