@@ -23,10 +23,13 @@ constexpr char kFilter[] = "Queries (*.qry)|*.qry|All Files (*.*)|*.*||";
 constexpr std::string QueryDefinition::*kTexts[] = {&QueryDefinition::name, &QueryDefinition::familyName,
                                                     &QueryDefinition::className, &QueryDefinition::condition};
 
+static_assert(std::size(kTexts) == std::tuple_size_v<decltype(QueryDefinition::storedUtf8)>);
+
 void WriteQuery(CArchive& archive, const QueryDefinition& query) {
-    for (const auto member : kTexts) {
-        const auto stored = query.storedUtf8.find(query.*member);
-        const std::string text = stored != query.storedUtf8.end() ? stored->second : win::ToUtf8(query.*member);
+    for (std::size_t i = 0; i < std::size(kTexts); ++i) {
+        const std::string& shown = query.*kTexts[i];
+        const QueryDefinition::StoredText& stored = query.storedUtf8[i];
+        const std::string text = !stored.utf8.empty() && stored.shown == shown ? stored.utf8 : win::ToUtf8(shown);
         const auto length = static_cast<uint32_t>(text.size());
         archive << length;
         archive.Write(text.data(), length);
@@ -41,14 +44,15 @@ uint32_t ReadNumber(CArchive& archive) {
 
 QueryDefinition ReadQuery(CArchive& archive) {
     QueryDefinition query;
-    for (const auto member : kTexts) {
+    for (std::size_t i = 0; i < std::size(kTexts); ++i) {
         const uint32_t length = ReadNumber(archive);
         archive.Require(length);
         std::string text(length, '\0');
         archive.ReadExactly(text.data(), length);
         // Never a look-alike: a fullwidth quote in a condition would become a real one.
-        query.*member = win::DisplayedUtf8(text);
-        if (!win::NameFromUtf8(text)) query.storedUtf8.emplace(query.*member, text);
+        std::string& shown = query.*kTexts[i];
+        shown = win::DisplayedUtf8(text);
+        if (!win::NameFromUtf8(text)) query.storedUtf8[i] = {shown, std::move(text)};
     }
     if (!queries::IsValidName(query.name)) throw CFileException(ERROR_INVALID_DATA);
     return query;

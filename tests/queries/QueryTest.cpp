@@ -155,9 +155,13 @@ TEST_F(Queries, TextsThatTheCodePageLacksAreNeverReadAsLookAlikesAndAreStoredAga
     // Written where the code page held "\u0141" and the fullwidth apostrophe "\uFF07", which best fit makes a quote.
     const std::string lukasz = "\xC5\x81ukasz";
     const std::string condition = "Name == 'Menu\xEF\xBC\x87 or Name == \xEF\xBC\x87Intro'";
+    // A name and a condition that both show as "??": "\u5199\u771F" and "\u97F3\u697D".
+    const std::string photo = "\xE5\x86\x99\xE7\x9C\x9F";
+    const std::string music = "\xE9\x9F\xB3\xE6\xA5\xBD";
     ASSERT_TRUE(Load(WrittenByHand({{lukasz, schema::kLibraryFamily, schema::kSceneClass, condition},
-                                    {"Lukasz", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Menu'"}})));
-    EXPECT_EQ(m_manager.GetQueryCount(), 2);
+                                    {"Lukasz", schema::kLibraryFamily, schema::kSceneClass, "Name == 'Menu'"},
+                                    {photo, schema::kLibraryFamily, schema::kSceneClass, music}})));
+    EXPECT_EQ(m_manager.GetQueryCount(), 3);
     const unsigned foreign = m_manager.GetQueryIDOf("?ukasz");
     EXPECT_STREQ(m_manager.GetQueryBrevix(foreign), "Name == 'Menu? or Name == ?Intro'");
     EXPECT_EQ(ResultsOf(foreign), test::Texts{});
@@ -165,7 +169,8 @@ TEST_F(Queries, TextsThatTheCodePageLacksAreNeverReadAsLookAlikesAndAreStoredAga
 
     const win::Bytes bytes = Store(m_manager);
     const std::string_view stored = win::AsText(bytes);
-    for (const std::string& text : {lukasz, condition}) EXPECT_NE(stored.find(text), std::string::npos) << text;
+    for (const std::string& text : {lukasz, condition, photo, music})
+        EXPECT_NE(stored.find(text), std::string::npos) << text;
     ASSERT_TRUE(m_manager.SetQueryName(foreign, "Renamed"));
     const win::Bytes renamed = Store(m_manager);
     EXPECT_EQ(win::AsText(renamed).find(lukasz), std::string::npos);
