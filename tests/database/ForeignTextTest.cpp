@@ -128,4 +128,38 @@ TEST_F(ForeignText, AShownTextThatStandsForTwoStoredOnesStaysAsEachWasStoredAndI
     }
 }
 
+TEST_F(ForeignText, AClassNamedLikeAnotherIsRenamedWithTheTypesOfItsOwnProperties) {
+    Define("Lx", {Field("Title", "String")});
+    Define("Zx", {Field("Title", "String")});
+    Define("Holder", {Field("ToL", "userCF.Lx"), Field("ToZ", "userCF.Zx")});
+    const std::string named = "CASE %1 WHEN 'Lx' THEN '" + std::string(kLukaszStored).substr(0, 2) +
+                              "x' WHEN 'Zx' THEN '" + std::string(kZukaszStored).substr(0, 2) + "x' ELSE %1 END";
+    const auto replaced = [&](const std::string& column) {
+        std::string text = named;
+        for (size_t at; (at = text.find("%1")) != std::string::npos;) text.replace(at, 2, column);
+        return text;
+    };
+    RewriteFile("UPDATE class SET name = " + replaced("name") +
+                "; UPDATE property SET type_class = " + replaced("type_class"));
+    const auto holder = Class("Holder")->GetProperties(/*inherited=*/false, kInstanceProperty);
+    // A property is written whole, also when only its name changes.
+    ASSERT_TRUE(holder->At(0)->ModifyProperty(PropertyChange::NameOnly, Field("RefL", "String"))) << LastError();
+    const auto typedByClass = [&] {
+        return InFile(
+            "SELECT count(*) FROM property WHERE name IN ('RefL', 'ToZ') AND type_class IN "
+            "(SELECT name FROM class WHERE name <> 'Lx' AND name <> 'Zx')");
+    };
+    EXPECT_EQ(typedByClass(), "2");
+
+    const auto classes = User()->GetAllClasses();
+    for (int i = 0; i < classes->Count(); ++i) {
+        if (std::string(classes->At(i)->GetName()) == "?x") {
+            ASSERT_TRUE(classes->At(i)->SetName("Renamed")) << LastError();
+            break;
+        }
+    }
+    EXPECT_EQ(typedByClass(), "2");
+    EXPECT_EQ(InFile("SELECT count(*) FROM property WHERE type_class = 'Renamed'"), "1");
+}
+
 }  // namespace

@@ -53,8 +53,9 @@ public:
     void DeleteClass(Id id);
     void DeleteProperty(Id id);
     void DeleteMethod(Id id);
-    // In every property and parameter of that type.
-    void RenameType(const std::string& family, const std::string& from, const std::string& to);
+    // In every property and parameter whose type is the class, before the class itself is renamed. Its names are taken
+    // as stored, which may stand for others where they are read.
+    void RenameType(Id classId, const std::string& to);
 
     void InsertInstance(Id id, Id classId);
     std::optional<InstanceRecord> ReadInstance(Id id);

@@ -151,9 +151,15 @@ void Store::DeleteMethod(Id id) {
     m_connection.Run("DELETE FROM method WHERE id = ?", id);
 }
 
-void Store::RenameType(const std::string& family, const std::string& from, const std::string& to) {
-    m_connection.Run("UPDATE property SET type_class = ? WHERE type_family = ? AND type_class = ?", to, family, from);
-    m_connection.Run("UPDATE parameter SET type_class = ? WHERE type_family = ? AND type_class = ?", to, family, from);
+void Store::RenameType(Id classId, const std::string& to) {
+    m_connection.Run(
+        "UPDATE property SET type_class = ? WHERE (type_family, type_class) = "
+        "(SELECT family.name, class.name FROM class JOIN family ON family.id = class.family WHERE class.id = ?)",
+        to, classId);
+    m_connection.Run(
+        "UPDATE parameter SET type_class = ? WHERE (type_family, type_class) = "
+        "(SELECT family.name, class.name FROM class JOIN family ON family.id = class.family WHERE class.id = ?)",
+        to, classId);
 }
 
 }  // namespace odb

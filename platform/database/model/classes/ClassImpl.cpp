@@ -77,7 +77,7 @@ bool ClassImpl::SetName(const char* name) {
         RequireFreeClassName(*cls.family, TextOf(name));
         ClassRecord record = cls;
         record.name = name;
-        m_db.Storage().RenameType(cls.family->name, cls.name, record.name);
+        m_db.Storage().RenameType(cls.id, record.name);
         Save(record);
         m_db.Events().Raise(*this, DbEvent::Renamed, record.name);
     });
