@@ -51,7 +51,14 @@ std::string InstanceImpl::GetMMContentToCacheFile() {
         // Without it the file would land in the current folder.
         if (folder.empty()) throw ErrorInfo(win::TemporaryFolderProblem());
         const std::string_view name = GetName();
-        const std::string fileName = win::SafeFileName(name.empty() ? content.fileName : name);
+        const std::string_view wanted = name.empty() ? std::string_view(content.fileName) : name;
+        // A question mark stands for a letter that the code page lacks, and as '_' would name another's file.
+        if (wanted.find('?') != std::string_view::npos) {
+            throw ErrorInfo("The content " + Quoted(std::string(wanted)) +
+                            " has letters that the system's code page for non-Unicode programs lacks, and is not "
+                            "written into the cache.");
+        }
+        const std::string fileName = win::SafeFileName(wanted);
         // Programs started from the cache search it, so a name from a database must not put one there.
         if (win::IsProgramFileName(fileName))
             throw ErrorInfo("The content " + Quoted(fileName) + " is a program and is not written into the cache.");
