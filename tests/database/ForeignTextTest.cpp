@@ -101,18 +101,27 @@ TEST_F(ForeignText, AShownTextThatStandsForTwoStoredOnesStaysAsEachWasStoredAndI
 
     // A method is written whole, whichever part of it changes.
     const auto tools = Define("Tools", {Field("Size", "Integer")});
-    for (const char* source : {"return 1", "return 2"})
-        ASSERT_TRUE(tools->AddNewMethod(kInstanceMethod)->SetMethodSource(source)) << LastError();
+    for (const char* source : {"return 1", "return 2"}) {
+        const auto method = tools->AddNewMethod(kInstanceMethod);
+        ASSERT_TRUE(method->SetMethodSource(source)) << LastError();
+        ASSERT_TRUE(method->SetParameterCount(2));
+        ASSERT_TRUE(method->Set_Nth_ParameterInfo(1, schema::kSystemFamily, "STRING", "text", false, source));
+    }
     const std::string photoSource = "return \"" + std::string(kPhoto) + "\"";
     const std::string musicSource = "return \"" + std::string(kMusic) + "\"";
     RewriteFile("UPDATE method SET source = CASE source WHEN 'return 1' THEN '" + photoSource +
-                "' WHEN 'return 2' THEN '" + musicSource + "' ELSE source END");
+                "' WHEN 'return 2' THEN '" + musicSource + "' ELSE source END;" +
+                "UPDATE parameter SET default_text = CASE default_text WHEN 'return 1' THEN '" + kPhoto +
+                "' WHEN 'return 2' THEN '" + kMusic + "' ELSE default_text END");
     int renamed = 0;
     for (const auto& method : Class("Tools")->GetMethods(/*inherited=*/false, kAllMethods))
         EXPECT_TRUE(method->SetName(("Renamed" + std::to_string(++renamed)).c_str())) << LastError();
     EXPECT_EQ(InFile("SELECT group_concat(source, ' ') FROM (SELECT source FROM method WHERE name LIKE 'Renamed%' "
                      "ORDER BY id)"),
               photoSource + " " + musicSource);
+    EXPECT_EQ(InFile("SELECT group_concat(default_text, ' ') FROM (SELECT default_text FROM parameter WHERE "
+                     "default_text <> '' ORDER BY method)"),
+              std::string(kPhoto) + " " + kMusic);
 
     // A value that must be unique is checked as it is stored, not as it is shown.
     PropertyDefinition code = Field("Code", "String");

@@ -1,5 +1,6 @@
 // Reading and writing families, classes, properties and methods.
 #include <algorithm>
+#include <array>
 
 #include "platform/database/storage/Store.h"
 
@@ -126,13 +127,26 @@ void Store::Put(const MethodRecord& method) {
     const Utf8 name = m_connection.WrittenOver(method.name, 0, kHeld, method.id);
     const Utf8 description = m_connection.WrittenOver(method.description, 1, kHeld, method.id);
     const Utf8 source = m_connection.WrittenOver(method.source, 2, kHeld, method.id);
+    constexpr const char* kHeldParameter =
+        "SELECT name, type_family, type_class, default_text FROM parameter WHERE method = ? AND position = ?";
+    std::vector<std::array<Utf8, 4>> parameters;
+    for (std::int64_t position = 0; const ParameterRecord& parameter : method.parameters) {
+        const auto held = [&](const std::string& text, int column) {
+            return m_connection.WrittenOver(text, column, kHeldParameter, method.id, position);
+        };
+        parameters.push_back({held(parameter.name, 0), held(parameter.typeName.family, 1),
+                              held(parameter.typeName.cls, 2), held(parameter.defaultText, 3)});
+        ++position;
+    }
     DeleteMethod(method.id);
     m_connection.Run("INSERT INTO method VALUES(?, ?, ?, ?, ?, ?, ?)", method.id, method.classId, name, description,
                      method.kind, method.language, source);
-    int position = 0;
-    for (const auto& [name, type, defaultText, extras] : method.parameters) {
-        m_connection.Run("INSERT INTO parameter VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", method.id, position++, name,
-                         type.family, type.cls, type.isCollection, defaultText, extras.b, extras.c, extras.d);
+    for (std::size_t position = 0; position < parameters.size(); ++position) {
+        const auto& [parameterName, family, type, defaultText] = parameters[position];
+        const ParameterRecord& parameter = method.parameters[position];
+        m_connection.Run("INSERT INTO parameter VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", method.id, position,
+                         parameterName, family, type, parameter.typeName.isCollection, defaultText, parameter.extras.b,
+                         parameter.extras.c, parameter.extras.d);
     }
 }
 
