@@ -1,7 +1,6 @@
 // One open database file, and the scopes that group its writes.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/database/Collection.h"
@@ -35,13 +34,6 @@ public:
     virtual SmartRef<DataInstance> FindInstance(const char* oid) = 0;
     // Whether the class defines or inherits the property.
     virtual bool PropertyBelongsToClass(SmartRef<ClassData> cls, SmartRef<PropertyInfo> property) = 0;
-
-    // The file holds UTF-8. A text that the code page cannot hold is read with a question mark for each letter that it
-    // lacks, and storing that form again stores the text it was read from. StoredUtf8 gives what storing a text writes;
-    // TextOfUtf8 gives UTF-8 from elsewhere in the form in which it is read, so that storing that form writes the
-    // UTF-8.
-    virtual std::optional<std::string> StoredUtf8(const std::string& text) = 0;
-    virtual std::optional<std::string> TextOfUtf8(const std::string& utf8) = 0;
 
     static const ErrorInfo* GetErrorInfo() { return HLI_GetErrorInfo(); }
 

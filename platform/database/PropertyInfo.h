@@ -1,6 +1,7 @@
 // A property: its definition in a class, its value on one instance, or one member of a collection value.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/database/ErrorInfo.h"
@@ -48,6 +49,13 @@ public:
     // Takes all that GetValueAsString gives, and "NIL" for any type.
     virtual bool SetValueAsString(const char* text) = 0;
     bool SetValueAsString(ErrorMode, const char* text) { return ThrowIfFailed(SetValueAsString(text)); }
+    // The same in UTF-8, as the file holds it, for a text that may have letters that the code page lacks: they read as
+    // question marks, and are stored as they were, also where other texts of the file show alike. Setting one that
+    // way takes a stored instance.
+    virtual std::optional<std::string> GetValueAsStoredUtf8() = 0;
+    virtual bool SetValueAsStoredUtf8(const char* utf8) = 0;
+    std::string GetValueAsStoredUtf8(ErrorMode) { return *ThrowIfFailed(GetValueAsStoredUtf8()); }
+    bool SetValueAsStoredUtf8(ErrorMode, const char* utf8) { return ThrowIfFailed(SetValueAsStoredUtf8(utf8)); }
     // Null sets NIL.
     virtual bool SetByteSequence(SmartRef<ByteSequence> bytes) = 0;
     // The instance must be stored; null sets NIL.

@@ -37,8 +37,7 @@ public:
     ExportedOwner WriteOwner(const SmartRef<DataInstance>& instance, FileProperties properties) {
         ExportedOwner owner{instance->GetName(), kNilText, {}};
         if (const auto description = instance->GetPropertyInfo(schema::kDescription))
-            owner.description =
-                *ThrowIfFailed(instance->GetObjectDatabase()->StoredUtf8(description->GetValueAsString()));
+            owner.description = description->GetValueAsStoredUtf8(kThrowOnError);
         for (const char* property : properties) {
             for (const auto& object : ReferredInstances(instance, property)) {
                 if (const auto content = core::ContentOf(object))

@@ -58,8 +58,7 @@ private:
             if (owner && owner->SetValueAsReference(application)) method->Invoke(kThrowOnError, scene);
         }
         Fill(scene, exported.name, exported.files);
-        const std::string description = *ThrowIfFailed(m_database->TextOfUtf8(exported.description));
-        RequireProperty(scene, schema::kDescription)->SetValueAsString(kThrowOnError, description.c_str());
+        RequireProperty(scene, schema::kDescription)->SetValueAsStoredUtf8(kThrowOnError, exported.description.c_str());
         RequireProperty(scene, schema::kOwningApplication)->SetValueAsReference(kThrowOnError, application);
         RequireProperty(application, schema::kScenes)->AddValueAsReference(kThrowOnError, scene);
     }

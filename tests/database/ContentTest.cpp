@@ -101,7 +101,7 @@ TEST_F(Content, ACacheFileStaysInTheCacheFolderWhateverItsName) {
 
     // "\u0141ogo.sdt", stored elsewhere, shows as "?ogo.sdt", whose safe form names the file of another.
     const std::string other = test::WriteTempFile("cache\\_ogo.sdt", "other");
-    Set(file, "ComponentName", *db->TextOfUtf8("\xC5\x81ogo.sdt"));
+    ASSERT_TRUE(file->GetPropertyInfo("ComponentName")->SetValueAsStoredUtf8("\xC5\x81ogo.sdt"));
     EXPECT_EQ(file->GetMMContentToCacheFile(), "");
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "?ogo.sdt", LastError());
     EXPECT_EQ(test::FileContent(other), "other");

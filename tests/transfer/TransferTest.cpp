@@ -212,24 +212,30 @@ std::string InFile(const std::string& path, const std::string& sql) {
     return text;
 }
 
-TEST_F(Transfer, ADescriptionWithLettersThatTheCodePageLacksArrivesAsItWasStored) {
-    // As another machine stored it: "\u5199\u771F \u0141ukasz", which shows here as "?? ?ukasz".
+TEST_F(Transfer, DescriptionsWithLettersThatTheCodePageLacksArriveAsTheyWereStored) {
+    // As another machine stored them: "\u5199\u771F \u0141ukasz" and "\u97F3\u697D \u017Bukasz", which both show here
+    // as "?? ?ukasz".
     const std::string stored = "\xE5\x86\x99\xE7\x9C\x9F \xC5\x81ukasz";
+    const std::string other = "\xE9\x9F\xB3\xE6\xA5\xBD \xC5\xBBukasz";
+    Members(m_shop, schema::kScenes)[1]->GetPropertyInfo(schema::kDescription)->SetValueAsString("Other");
     const std::string path = m_source->GetPath();
     m_source->Close();
-    InFile(path, "UPDATE value SET value = '" + stored + "' WHERE value = 'Caf\xC3\xA9'");
+    InFile(path, "UPDATE value SET value = CASE value WHEN 'Caf\xC3\xA9' THEN '" + stored + "' WHEN 'Other' THEN '" +
+                     other + "' ELSE value END");
     m_source = ObjectDatabase::Open(path);
     ASSERT_TRUE(m_source);
 
     ASSERT_TRUE(Export());
-    EXPECT_NE(test::FileContent(win::JoinPath(m_folder, transfer::kManifestFileName)).find(stored), std::string::npos);
+    const std::string manifest = test::FileContent(win::JoinPath(m_folder, transfer::kManifestFileName));
+    for (const std::string& text : {stored, other}) EXPECT_NE(manifest.find(text), std::string::npos) << text;
     EXPECT_EQ(Import(), "");
     ASSERT_EQ(Imported(schema::kSceneClass)->Count(), 2);
-    EXPECT_EQ(Members(Imported()->At(0), schema::kScenes)[0]->GetPropertyInfo(schema::kDescription)->GetValueAsString(),
-              "?? ?ukasz");
+    for (const Instance& scene : Members(Imported()->At(0), schema::kScenes))
+        EXPECT_EQ(scene->GetPropertyInfo(schema::kDescription)->GetValueAsString(), "?? ?ukasz");
     const std::string target = m_target->GetPath();
     m_target->Close();
-    EXPECT_EQ(InFile(target, "SELECT value FROM value WHERE value LIKE '%ukasz'"), stored);
+    EXPECT_EQ(InFile(target, "SELECT group_concat(value, ' ') FROM value WHERE value LIKE '%ukasz'"),
+              stored + " " + other);
     m_target = ObjectDatabase::Open(target);
 }
 

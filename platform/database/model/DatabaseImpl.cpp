@@ -125,14 +125,6 @@ bool DatabaseImpl::PropertyBelongsToClass(SmartRef<ClassData> cls, SmartRef<Prop
     return Read([&] { return Own<ClassImpl>(cls).Entry().IsA(Own<PropertyImpl>(property).Entry().classId); });
 }
 
-std::optional<std::string> DatabaseImpl::StoredUtf8(const std::string& text) {
-    return Read([&] { return std::optional(m_store->StoredForm(text)); });
-}
-
-std::optional<std::string> DatabaseImpl::TextOfUtf8(const std::string& utf8) {
-    return Read([&] { return std::optional(m_store->ReadForm(utf8)); });
-}
-
 void DatabaseImpl::DoNotifications(DbEvent event) {
     Read([&] { m_notifier.Raise(*this, event); });
 }

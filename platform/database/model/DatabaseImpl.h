@@ -65,8 +65,6 @@ public:
     SmartRef<ClassData> GetClassData(const char* family, const char* className) override;
     SmartRef<DataInstance> FindInstance(const char* oid) override;
     bool PropertyBelongsToClass(SmartRef<ClassData> cls, SmartRef<PropertyInfo> property) override;
-    std::optional<std::string> StoredUtf8(const std::string& text) override;
-    std::optional<std::string> TextOfUtf8(const std::string& utf8) override;
     void DoNotifications(DbEvent event) override;
     int StartLogicalTransaction(TransactionLevel level) override;
     bool EndLogicalTransaction(int token) override;

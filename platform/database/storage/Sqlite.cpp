@@ -178,8 +178,14 @@ std::string Connection::ReadForm(std::string utf8) {
 }
 
 std::string Connection::StoredForm(const std::string& text) {
+    if (const std::string* given = GivenUtf8Of(text)) return *given;
     if (const std::string* stored = StoredTextOf(text)) return *stored;
     return IsAscii(text) ? text : win::ToUtf8(text);
+}
+
+const std::string& Connection::StoreAs(const std::string& utf8) {
+    std::string shown = ReadForm(utf8);
+    return m_storingAs.emplace(std::move(shown), utf8).first;
 }
 
 void Connection::RememberStored(const std::string& shown, const std::string& stored) {

@@ -105,6 +105,7 @@ public:
     // it stays, so that a place written back keeps what it held even where its shown form stands for other texts too.
     template <class... Arguments>
     Utf8 WrittenOver(const std::string& text, int column, const char* sql, const Arguments&... arguments) {
+        if (const std::string* given = GivenUtf8Of(text)) return {*given};
         if (text.find('?') != std::string::npos) {
             Statement held(*this, sql, arguments...);
             if (held.Step()) {
@@ -116,6 +117,9 @@ public:
     }
     // The UTF-8 to store for a text that was read in a shown form; null for any other text.
     const std::string* StoredTextOf(const std::string& text);
+    // Until EndStoringAs, writing the text that reading `utf8` gives stores `utf8`, before all else. Gives that text.
+    const std::string& StoreAs(const std::string& utf8);
+    void EndStoringAs() { m_storingAs.reset(); }
 
 private:
     friend class Statement;
@@ -126,6 +130,11 @@ private:
     sqlite3* m_handle = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> m_statements;
     std::unordered_map<std::string, std::optional<std::string>> m_storedTexts;  // empty where ambiguous
+    std::optional<std::pair<std::string, std::string>> m_storingAs;             // shown, stored
+
+    const std::string* GivenUtf8Of(const std::string& text) const {
+        return m_storingAs && m_storingAs->first == text ? &m_storingAs->second : nullptr;
+    }
 };
 
 }  // namespace odb

@@ -34,9 +34,24 @@ public:
     // Since the last call.
     bool ChangedByOthers();
 
-    // Texts are stored as UTF-8, and read as Connection::ReadForm gives them.
-    std::string ReadForm(std::string utf8) { return m_connection.ReadForm(std::move(utf8)); }
+    // Texts are stored as UTF-8, and read as Connection::ReadForm gives them. These give what writing a text stores.
     std::string StoredForm(const std::string& text) { return m_connection.StoredForm(text); }
+    // Into that cell, where a text that shows alike may stay (see Connection::WrittenOver).
+    std::string StoredFormAt(Slot slot, std::int64_t position, const std::string& text);
+    // While one lives, writing the text that it shows stores the UTF-8 given (see Connection::StoreAs).
+    class StoringAs {
+    public:
+        StoringAs(Store& store, const std::string& utf8)
+            : m_connection(store.m_connection), m_shown(m_connection.StoreAs(utf8)) {}
+        StoringAs(const StoringAs&) = delete;
+        StoringAs& operator=(const StoringAs&) = delete;
+        ~StoringAs() { m_connection.EndStoringAs(); }
+        const std::string& Shown() const { return m_shown; }
+
+    private:
+        Connection& m_connection;
+        std::string m_shown;
+    };
 
     // Inside a transaction. An id that was rolled back is not given out again, so a handle to it stays dead.
     Id NewId();

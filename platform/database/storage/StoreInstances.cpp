@@ -107,9 +107,15 @@ void Store::PutCell(Slot slot, const Cell& cell, bool unique) {
 std::optional<Utf8> Store::TextOver(Slot slot, const Cell& cell) {
     const auto* text = std::get_if<std::string>(&cell.value);
     if (!text) return std::nullopt;
-    return m_connection.WrittenOver(
-        *text, 0, "SELECT value FROM value WHERE owner = ? AND property = ? AND position = ? AND NOT is_reference",
-        slot.owner, slot.property, cell.position);
+    return Utf8{StoredFormAt(slot, cell.position, *text)};
+}
+
+std::string Store::StoredFormAt(Slot slot, std::int64_t position, const std::string& text) {
+    return m_connection
+        .WrittenOver(text, 0,
+                     "SELECT value FROM value WHERE owner = ? AND property = ? AND position = ? AND NOT is_reference",
+                     slot.owner, slot.property, position)
+        .text;
 }
 
 void Store::WriteCell(Slot slot, const Cell& cell, const std::optional<Utf8>& text, bool unique) {

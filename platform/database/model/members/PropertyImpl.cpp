@@ -112,6 +112,27 @@ bool PropertyImpl::SetValueAsString(const char* text) {
     return m_db.Read([&] { Assign([&] { return m_db.Texts().Parse(text ? text : kNilText, ValueType()); }); });
 }
 
+std::optional<std::string> PropertyImpl::GetValueAsStoredUtf8() {
+    return m_db.Read([&] {
+        const Cells value = CurrentValue();
+        std::string text = m_db.Texts().Format(value, ValueType());
+        const Slot slot = ValueSlot();
+        // A String is formatted as it is, and its place tells which of the texts that show alike it is.
+        const auto* held = value.size() == 1 ? std::get_if<std::string>(&value.front().value) : nullptr;
+        if (held && *held == text && slot.property != 0)
+            return std::optional(m_db.Storage().StoredFormAt(slot, value.front().position, text));
+        return std::optional(m_db.Storage().StoredForm(text));
+    });
+}
+
+bool PropertyImpl::SetValueAsStoredUtf8(const char* utf8) {
+    return m_db.Read([&] {
+        if (ValueSlot().property == 0) throw ErrorInfo("The object has not been stored.");
+        const Store::StoringAs storing(m_db.Storage(), utf8 ? utf8 : kNilText);
+        Assign([&] { return m_db.Texts().Parse(storing.Shown(), ValueType()); });
+    });
+}
+
 bool PropertyImpl::SetByteSequence(SmartRef<ByteSequence> bytes) {
     return AssignOne([&] { return ScalarOf(bytes); });
 }

@@ -43,6 +43,8 @@ public:
     const char* GetMMMajorType() override;
     const char* GetMMMinorType() override;
     bool SetValueAsString(const char* text) override;
+    std::optional<std::string> GetValueAsStoredUtf8() override;
+    bool SetValueAsStoredUtf8(const char* utf8) override;
     bool SetByteSequence(SmartRef<ByteSequence> bytes) override;
     bool SetValueAsReference(SmartRef<DataInstance> instance) override;
     bool SetValueAsSet(SmartRef<Collection<Value>> members) override;
