@@ -2,8 +2,10 @@
 #include <thread>
 
 #include "platform/classlib/controls/Button.h"
+#include "platform/classlib/controls/Edit.h"
 #include "platform/classlib/views/ListView.h"
 #include "tests/classlib/Workbench.h"
+#include "tests/support/UserFolders.h"
 
 namespace workbench {
 namespace {
@@ -134,6 +136,54 @@ TEST_F(Lifetime, SubclassingCanBeReleasedAndRepeated) {
         ::SendMessage(window, BM_CLICK, 0, 0);
         EXPECT_EQ(TakeEvents(), Texts{"clicked"});
     }
+}
+
+// Keeps the letter x out, as a field that takes only some letters does.
+class NoXEdit : public CEdit {
+    void OnChar(UINT character, UINT, UINT) {
+        if (character == 'x') return events.push_back("x kept out");
+        Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(NoXEdit, CEdit)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+TEST_F(Lifetime, ASubclassedControlKeepsEveryLetterTypedAndItsHandlersSeeThem) {
+    const HWND window = ::CreateWindowA(WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 80, 200, 20,
+                                        FormOf(m_frame)->m_hWnd, nullptr, nullptr, nullptr);
+    const auto ownProcedure = ::GetWindowLongPtrW(window, GWLP_WNDPROC);
+    NoXEdit edit;
+    // Once with another procedure put on top of ours, which then cannot leave the chain when it lets go.
+    for (const bool another : {false, true}) {
+        ASSERT_TRUE(edit.SubclassWindow(window));
+        EXPECT_TRUE(::IsWindowUnicode(window));
+        ::SetWindowTextW(window, L"");
+        test::RunBeside([&] {
+            test::Click(test::Centre(test::ScreenRect(window)));
+            test::Type(std::wstring(L"\u0141x\uFF3Cplain"));
+        });
+        EXPECT_TRUE(test::WideWindowText(window) == L"\u0141\uFF3Cplain")
+            << win::DisplayedText(test::WideWindowText(window));
+        EXPECT_EQ(TakeEvents(), Texts{"x kept out"});
+        if (another)
+            ::SetWindowSubclass(
+                window,
+                [](HWND w, UINT m, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
+                    return ::DefSubclassProc(w, m, wp, lp);
+                },
+                1, 0);
+        edit.UnsubclassWindow();
+        test::RunBeside([] { test::Type(std::wstring(L"\u0141x")); });
+        EXPECT_TRUE(test::WideWindowText(window).ends_with(L"\u0141x"))
+            << win::DisplayedText(test::WideWindowText(window));
+        if (!another) {
+            EXPECT_EQ(::GetWindowLongPtrW(window, GWLP_WNDPROC), ownProcedure);
+        }
+    }
+    ::DestroyWindow(window);
 }
 
 TEST_F(Lifetime, TheInnermostClickedViewBecomesActive) {

@@ -141,4 +141,16 @@ void Type(std::string_view text) {
     }
 }
 
+void Type(std::wstring_view text) {
+    for (const wchar_t letter : text) {
+        for (const DWORD flags : {DWORD{KEYEVENTF_UNICODE}, DWORD{KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}}) {
+            INPUT input{.type = INPUT_KEYBOARD};
+            input.ki.wScan = letter;
+            input.ki.dwFlags = flags;
+            ::SendInput(1, &input, sizeof input);
+            LetWindowsReact();
+        }
+    }
+}
+
 }  // namespace test

@@ -39,5 +39,8 @@ private:
 // PressKey('S', {VK_CONTROL})
 void PressKey(BYTE key, std::initializer_list<BYTE> modifiers = {});
 void Type(std::string_view text);
+// Each letter as the system's keyboard hands over one that no key of the layout makes, as an input method or a
+// layout of another language does: wide, whatever the code page holds.
+void Type(std::wstring_view text);
 
 }  // namespace test

@@ -13,9 +13,11 @@ void PumpMessages() {
     // Bounded, since a window that keeps posting to itself would never let the queue run empty.
     constexpr int kMostMessages = 1000;
     MSG message;
-    for (int i = 0; i < kMostMessages && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+    // Wide, as the programs' own loops take them: a narrow one would hand a letter of a typed name over as the code
+    // page's look-alike.
+    for (int i = 0; i < kMostMessages && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
         ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
+        ::DispatchMessageW(&message);
     }
 }
 

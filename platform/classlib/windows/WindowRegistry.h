@@ -23,6 +23,15 @@ bool LoadCommonControls();
 // In z-order from the top; with `deep` each child is followed by its own descendants.
 std::vector<HWND> ChildWindows(HWND parent, bool deep);
 
+// A typed letter that the code page lacks, on its way to a wide window through the object's narrow handlers: they see
+// its look-alike, and the window's own procedure gets the letter itself when they pass the message on.
+struct WideLetter {
+    HWND window = nullptr;
+    UINT message = 0;
+    WPARAM letter = 0;
+};
+WideLetter& PendingWideLetter();
+
 // Gives the next window that this thread creates to the object, before that window gets its first message.
 class CreationHook : win::Pinned {
 public:

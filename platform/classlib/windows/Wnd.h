@@ -222,11 +222,14 @@ protected:
 
 private:
     static LRESULT CALLBACK SharedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WideWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnFinalRelease() final { PostNcDestroy(); }
     void ForgetWindow();
     static bool ReflectToChild(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
     WNDPROC m_superProc = nullptr;  // Set exactly while the object has a window of its own.
+    // For a wide window, such as any control: the former procedure as the wide calls reach it.
+    WNDPROC m_wideSuperProc = nullptr;
     HINSTANCE m_module = nullptr;
     bool m_destroying = false;
     bool m_exchangingData = false;

@@ -1,20 +1,54 @@
 // How a CWnd gets its window and loses it.
+#include <atomic>
+
 #include "platform/classlib/app/WinApp.h"
 #include "platform/classlib/dialogs/DialogKeys.h"
 #include "platform/classlib/ole/OleDropTarget.h"
 #include "platform/classlib/windows/WindowRegistry.h"
 #include "platform/classlib/windows/Wnd.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Text.h"
 
 namespace {
 
-// Holds the window's former procedure while ours cannot be taken out of the chain, because another lies on top of it.
+// Hold the window's former procedure, narrow and wide, while ours cannot be taken out of the chain, because another
+// lies on top of it.
 constexpr char kBypassProperty[] = "AfxFormerProcedure";
+constexpr char kWideBypassProperty[] = "AfxFormerWideProcedure";
 
 WNDPROC ReplaceProcedure(HWND window, WNDPROC procedure) {
     return reinterpret_cast<WNDPROC>(::SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
+WNDPROC ReplaceWideProcedure(HWND window, WNDPROC procedure) {
+    return reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
+WNDPROC WideProcedureOf(HWND window) {
+    return reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC));
+}
+
+// SharedWindowProc as the wide calls reach it, through the system's conversion of each message.
+std::atomic<WNDPROC> narrowEntry = nullptr;
+
+// Text that the window keeps wide is read and set wide; no handler of ours takes these.
+bool IsTextMessage(UINT message) {
+    return message == WM_GETTEXT || message == WM_GETTEXTLENGTH || message == WM_SETTEXT;
+}
+
+bool IsLetterTheCodePageLacks(UINT message, WPARAM letter) {
+    if (message != WM_CHAR && message != WM_SYSCHAR && message != WM_IME_CHAR) return false;
+    const auto character = static_cast<wchar_t>(letter);
+    return letter > 0x7F && !win::NameFromWide(std::wstring_view(&character, 1));
+}
+
+thread_local classlib::WideLetter pendingWideLetter;
+
 }  // namespace
+
+classlib::WideLetter& classlib::PendingWideLetter() {
+    return pendingWideLetter;
+}
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -61,7 +95,20 @@ BOOL CWnd::DestroyWindow() {
 BOOL CWnd::SubclassWindow(HWND window) {
     if (m_superProc || !::IsWindow(window) || FromHandlePermanent(window)) return FALSE;
     const auto bypassed = reinterpret_cast<WNDPROC>(::RemoveProp(window, kBypassProperty));
-    m_superProc = bypassed ? bypassed : ReplaceProcedure(window, SharedWindowProc);
+    const auto wideBypassed = reinterpret_cast<WNDPROC>(::RemoveProp(window, kWideBypassProperty));
+    if (bypassed) {
+        m_superProc = bypassed;
+        m_wideSuperProc = wideBypassed;
+    } else {
+        // A narrow procedure would make the window narrow, and each letter typed into it the code page's.
+        const WNDPROC wideProcedure = ::IsWindowUnicode(window) ? WideProcedureOf(window) : nullptr;
+        m_superProc = ReplaceProcedure(window, SharedWindowProc);
+        if (m_superProc && wideProcedure) {
+            m_wideSuperProc = wideProcedure;
+            narrowEntry = WideProcedureOf(window);
+            ReplaceWideProcedure(window, WideWindowProc);
+        }
+    }
     if (!m_superProc) return FALSE;
     m_hWnd = window;
     m_module = AfxGetResourceHandle();
@@ -88,16 +135,21 @@ void CWnd::ForgetWindow() {
     if (m_superProc) {
         COleDropTarget::RevokeFor(m_hWnd);
         classlib::DisableDialogKeys(m_hWnd);
-        if (::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SharedWindowProc)) {
+        if (m_wideSuperProc && WideProcedureOf(m_hWnd) == WideWindowProc) {
+            ReplaceWideProcedure(m_hWnd, m_wideSuperProc);
+        } else if (!m_wideSuperProc &&
+                   ::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SharedWindowProc)) {
             ReplaceProcedure(m_hWnd, m_superProc);
         } else {
             ::SetProp(m_hWnd, kBypassProperty, reinterpret_cast<HANDLE>(m_superProc));
+            if (m_wideSuperProc) ::SetProp(m_hWnd, kWideBypassProperty, reinterpret_cast<HANDLE>(m_wideSuperProc));
         }
     }
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
     classlib::UnregisterWindowObject(*this);
     m_hWnd = nullptr;
     m_superProc = nullptr;
+    m_wideSuperProc = nullptr;
     m_destroying = false;
 }
 
@@ -119,4 +171,20 @@ LRESULT CALLBACK CWnd::SharedWindowProc(HWND window, UINT message, WPARAM wParam
         object->UnsubclassWindow();
     }
     return result;
+}
+
+// Each message goes on to SharedWindowProc narrow, as the system would pass it to a narrow procedure, except those that
+// would lose a letter on the way.
+LRESULT CALLBACK CWnd::WideWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* object = FromHandlePermanent(window);
+    if (!object || !object->m_wideSuperProc) {
+        const auto bypassed = reinterpret_cast<WNDPROC>(::GetProp(window, kWideBypassProperty));
+        return ::CallWindowProcW(bypassed ? bypassed : ::DefWindowProcW, window, message, wParam, lParam);
+    }
+    if (IsTextMessage(message)) return ::CallWindowProcW(object->m_wideSuperProc, window, message, wParam, lParam);
+    if (IsLetterTheCodePageLacks(message, wParam)) {
+        const win::ScopedValue pending(pendingWideLetter, classlib::WideLetter{window, message, wParam});
+        return ::CallWindowProcW(narrowEntry, window, message, wParam, lParam);
+    }
+    return ::CallWindowProcW(narrowEntry, window, message, wParam, lParam);
 }

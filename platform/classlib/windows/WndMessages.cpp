@@ -48,6 +48,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    classlib::WideLetter& pending = classlib::PendingWideLetter();
+    if (m_wideSuperProc && pending.window == m_hWnd && pending.message == message) {
+        const classlib::WideLetter letter = std::exchange(pending, {});
+        return ::CallWindowProcW(m_wideSuperProc, m_hWnd, message, letter.letter, lParam);
+    }
     return m_superProc ? ::CallWindowProc(m_superProc, m_hWnd, message, wParam, lParam) : 0;
 }
 
