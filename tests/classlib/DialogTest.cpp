@@ -117,6 +117,26 @@ TEST(Dialog, AModelessOneHasItsKeys) {
     EXPECT_BECOMES(fields.m_count, 42);
 }
 
+TEST(Dialog, ItsFieldsKeepEveryLetterThatIsTyped) {
+    const std::wstring typed = L"\u0141ukasz \uFF2E\uFF35\uFF2C plain";
+    const auto typeName = [&](HWND dialog) {
+        test::Activate(dialog);
+        ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(dialog, IDC_NAME)), TRUE);
+        test::Type(typed);
+        EXPECT_TRUE(test::WaitUntil([&] { return test::WideWindowText(test::Control(dialog, IDC_NAME)) == typed; }))
+            << win::DisplayedText(test::WideWindowText(test::Control(dialog, IDC_NAME)));
+    };
+    Fields modeless;
+    ASSERT_TRUE(modeless.Create(IDD_FIELDS));
+    modeless.ShowWindow(SW_SHOW);
+    typeName(modeless.m_hWnd);
+    const test::ExpectedDialog modal("Fields", [&](HWND dialog) {
+        typeName(dialog);
+        test::Press(dialog, IDCANCEL);
+    });
+    Fields().DoModal();
+}
+
 TEST(Dialog, AComboBoxDropsItsListWithAltDownAndLeavesAltF4ToTheDialog) {
     const test::ExpectedDialog closed("Fields", [](HWND dialog) { DropThenCloseWithAltKeys(dialog, IDC_CHOICE); });
     EXPECT_EQ(Fields().DoModal(), 256) << "Alt+F4 cancels";

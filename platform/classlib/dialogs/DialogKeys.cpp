@@ -41,7 +41,8 @@ LRESULT CALLBACK OnGetMessage(int code, WPARAM removal, LPARAM lParam) {
         code == HC_ACTION && removal & PM_REMOVE && message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
     if (takenKey && message.hwnd && !IsTracking()) {
         const HWND dialog = DialogThatTakes(message);
-        if (dialog && ::IsDialogMessage(dialog, &message)) message.message = WM_NULL;
+        // The hook is wide, and sees a letter before a narrow GetMessage changes it into the code page's look-alike.
+        if (dialog && ::IsDialogMessageW(dialog, &message)) message.message = WM_NULL;
     }
     return ::CallNextHookEx(nullptr, code, removal, lParam);
 }
@@ -80,7 +81,7 @@ namespace classlib {
 
 void EnableDialogKeys(HWND dialog) {
     if (!::SetProp(dialog, kMarker, dialog)) return;
-    if (dialogCount++ == 0) hook = ::SetWindowsHookEx(WH_GETMESSAGE, OnGetMessage, nullptr, ::GetCurrentThreadId());
+    if (dialogCount++ == 0) hook = ::SetWindowsHookExW(WH_GETMESSAGE, OnGetMessage, nullptr, ::GetCurrentThreadId());
 }
 
 void DisableDialogKeys(HWND dialog) {
