@@ -32,26 +32,28 @@ HWND AcceleratorTarget(const MSG& message) {
 }
 
 bool OfferToDialog(HWND dialog, MSG& message) {
-    return dialog && IsDialogMessageA(dialog, &message);
+    return dialog && IsDialogMessageW(dialog, &message);
 }
 
 }  // namespace
 
 int RunMessageLoop() {
     MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchShellMessage(message);
+    // Wide, since a narrow GetMessage hands a typed letter that the code page lacks over as its look-alike, "L" for
+    // "\u0141", to every window: the wide ones, such as the fields of the editor's forms, would hold that.
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchShellMessage(message);
     return static_cast<int>(message.wParam);
 }
 
 void DispatchShellMessage(MSG& message) {
     const CDTApp& app = App();
     if (!app.m_bRunning && !IsForeignKey(message) &&
-        TranslateAcceleratorA(AcceleratorTarget(message), app.m_hAccel, &message)) {
+        TranslateAcceleratorW(AcceleratorTarget(message), app.m_hAccel, &message)) {
         return;
     }
     if (RouteDialogMessage(message)) return;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
 }
 
 bool RouteDialogMessage(MSG& message) {

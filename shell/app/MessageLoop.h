@@ -8,6 +8,7 @@ namespace shell {
 // Returns the exit code of WM_QUIT.
 int RunMessageLoop();
 
+// For a message that GetMessageW or PeekMessageW took.
 void DispatchShellMessage(MSG& message);
 
 // True when a modeless dialog, or the step wait of the Debug palette, consumed the message.

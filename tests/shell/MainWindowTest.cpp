@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <optional>
+#include <thread>
 
 #include "platform/win/Files.h"
 #include "platform/win/Handles.h"
@@ -176,6 +177,24 @@ TEST_F(MainWindow, ShortcutsServeTheStageAndEditsButNotTheEditorsWindowsOrARun) 
     DTRun();
     Shortcut(Stage(), 'A');
     EXPECT_EQ(Selected(), Texts{});
+}
+
+TEST_F(MainWindow, TheMessageLoopHandsEachTypedLetterOverAsItIsTyped) {
+    // Such as a field of a form of the editor library, which has no loop of its own.
+    const win::UniqueWindow field(CreateWindowExA(WS_EX_TOPMOST, "EDIT", "", WS_POPUP | WS_VISIBLE | WS_BORDER, 10, 10,
+                                                  300, 24, nullptr, nullptr, nullptr, nullptr));
+    SetForegroundWindow(field.Get());
+    SetFocus(field.Get());
+    const std::wstring typed = L"C:\\\u0141ukasz\\\uFF2E\uFF35\uFF2C.bmp plain";
+    const DWORD loopThread = GetCurrentThreadId();
+    std::thread typist([&] {
+        test::Type(typed);
+        for (int i = 0; i < 500 && GetWindowTextLengthW(field.Get()) < static_cast<int>(typed.size()); ++i) Sleep(10);
+        PostThreadMessageA(loopThread, WM_QUIT, 0, 0);
+    });
+    RunMessageLoop();
+    typist.join();
+    EXPECT_TRUE(test::WideWindowText(field.Get()) == typed) << win::DisplayedText(test::WideWindowText(field.Get()));
 }
 
 TEST_F(MainWindow, TheModalBracketNestsAndRestoresWhatItFound) {

@@ -137,7 +137,7 @@ void ShellTest::Key(WPARAM key, bool repeated) {
 }
 
 void ShellTest::PumpShell() {
-    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) DispatchShellMessage(message);
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchShellMessage(message);
 }
 
 }  // namespace shell
