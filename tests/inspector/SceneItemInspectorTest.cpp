@@ -85,6 +85,12 @@ protected:
         return up;
     }
 
+    std::string ReadOnlyBitmap() const {
+        std::string readOnly, other;
+        GetQuildoc()->GetAppProp()->GetButtonContent(m_button->Id(), &other, &other, &readOnly, &other, &other);
+        return readOnly;
+    }
+
     std::optional<test::Stage> m_stage;
     KFGraphical* m_title = nullptr;
     KFGraphical* m_button = nullptr;
@@ -216,6 +222,47 @@ TEST_F(SceneItemInspector, TakesATypedContentFileByThePathThatReachesItOrRefuses
     const Question yes;
     EXPECT_EQ(form.ApplyContent(), IDYES);
     EXPECT_TRUE(test::FileContent(UpBitmap()) == bitmap) << UpBitmap();
+}
+
+TEST_F(SceneItemInspector, HoldsAContentFileAsItIsTypedAndTakesItByThePathThatReachesIt) {
+    VAROObjW& frame = InspectSceneItems({m_button->Id()});
+    Pick(frame, "Button Content");
+    CFormCnt& form = *frame.GetPane<CFormCnt>(Pane::Right);
+    const HWND field = Field(frame, IDC_READ_ONLY_BITMAP_FILE);
+    // Where a control is not Unicode, Windows keeps its text in the code page, although Wine keeps it wide.
+    EXPECT_TRUE(::IsWindowUnicode(field));
+    ASSERT_TRUE(test::WriteWideFile(test::WideTempPath(L"ro\u0141.bmp"),
+                                    test::FileContent(test::WriteBitmap("red.BMP", test::kRed))));
+    // The code page would name these in place of the typed ones.
+    test::WriteBitmap("roL.bmp", test::kBlue);
+    const std::string plain = test::WriteBitmap("ro.bmp", test::kGreen);
+    const struct {
+        std::wstring typed;
+        std::string refusal;  // none where it is taken
+        std::string taken;
+    } cases[] = {
+        {L"ro\u0141.bmp", "", win::NarrowName(test::WideTempPath(L"ro\u0141.bmp")).value_or("none")},
+        {L"ro\u0141 2.bmp", "Varo cannot use the file " + test::TempPath("ro? 2.bmp: "), ""},
+        {L"\uFF52o.bmp", "Varo cannot use the file " + test::TempPath("?o.bmp: "), ""},
+        {L"ro.bmp", "", plain},
+    };
+    for (const auto& c : cases) {
+        const std::wstring typed = test::WideTempPath(c.typed);
+        ClickOn(field);
+        ::SendMessage(field, EM_SETSEL, 0, -1);
+        Act([&] { test::Type(typed); });
+        ASSERT_TRUE(test::WideWindowText(field) == typed) << win::DisplayedText(test::WideWindowText(field));
+        if (c.typed == L"ro\u0141.bmp") test::Screenshot("content-form-typed", frame.m_hWnd);
+        if (c.refusal.empty()) {
+            const Question yes;
+            EXPECT_EQ(form.ApplyContent(), IDYES);
+            EXPECT_EQ(ReadOnlyBitmap(), c.taken);
+        } else {
+            const test::ExpectedBox refusal;
+            EXPECT_EQ(form.ApplyContent(), IDYES);
+            EXPECT_TRUE(refusal.Text().starts_with(c.refusal)) << refusal.Text();
+        }
+    }
 }
 
 TEST_F(SceneItemInspector, BrowseStartsFromTheTypedContentFileAndNotALookAlike) {
