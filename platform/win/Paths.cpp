@@ -143,6 +143,12 @@ std::string NarrowFolder(const UserFolder& kind, const std::wstring& folder) {
     return narrow ? JoinPath(*narrow, "") : std::string();
 }
 
+std::wstring WideWindowText(HWND window) {
+    std::wstring text(::GetWindowTextLengthW(window) + 1, L'\0');
+    text.resize(::GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
 constexpr char kLettersTheCodePageLacks[] =
     "its path has letters that the system's code page for non-Unicode programs lacks, and Windows keeps no short "
     "name for it without them";
@@ -311,9 +317,20 @@ std::optional<std::string> ReachablePath(std::wstring_view wide, const char* wha
 }
 
 std::optional<std::string> TypedPath(HWND field, const char* what, std::string& refusal) {
-    std::wstring typed(::GetWindowTextLengthW(field) + 1, L'\0');
-    typed.resize(::GetWindowTextW(field, typed.data(), static_cast<int>(typed.size())));
+    const std::wstring typed = WideWindowText(field);
     return typed.empty() ? std::string() : ReachablePath(typed, what, refusal);
+}
+
+std::optional<std::string> TypedName(HWND field, const char* what, std::string& refusal) {
+    const std::wstring typed = WideWindowText(field);
+    std::optional<std::string> name = NameFromWide(typed);
+    if (!name) {
+        refusal = Format(
+            "Varo cannot use %s %s: it has letters that the system's code page for non-Unicode programs "
+            "lacks.",
+            what, DisplayedText(typed).c_str());
+    }
+    return name;
 }
 
 std::string UnreachableNameText(const char* what, std::wstring_view wide) {

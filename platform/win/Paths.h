@@ -72,6 +72,11 @@ std::optional<std::string> ReachablePath(std::wstring_view wide, const char* wha
 // open a device, and `refusal` then says why, naming it as `what`.
 std::optional<std::string> TypedPath(HWND field, const char* what, std::string& refusal);
 
+// A name that the user typed into a field, which the system hands over wide: the name in the code page where that holds
+// every letter of it. Nothing otherwise, for its look-alike would be another name, and `refusal` then says why, naming
+// it as `what`: "Varo cannot use the name ?ukasz: it has letters ...".
+std::optional<std::string> TypedName(HWND field, const char* what, std::string& refusal);
+
 // For a box that refuses such a name: "Varo cannot use the file C:\?ukasz.bmp: its path has letters ...". `what` is
 // "the file", "the folder" and the like. Letters that the code page lacks show as question marks.
 std::string UnreachableNameText(const char* what, std::wstring_view wide);

@@ -167,6 +167,37 @@ TEST_F(ApplicationTree, RenamesUnlessTheNameIsTakenOrUnfitForAFile) {
     EXPECT_EQ(ScenesOf("Gallery"), (Texts{"Till", "Attic"}));
 }
 
+TEST_F(ApplicationTree, ANameTypedInPlaceIsTakenAsTypedOrRefusedShowingIt) {
+    AddApplication("Shop", {"Till"});
+    AddApplication("Museum", {"Lobby"});
+    const struct {
+        std::wstring typed;
+        const char* refusal;  // none where it is taken
+        Texts scenes;
+    } cases[] = {
+        {L"\u0141obby", "Varo cannot use the name ?obby: it has letters", {"Lobby"}},
+        // The code page would make it the name of the other application's scene.
+        {L"\uFF34ill", "Varo cannot use the name ?ill: it has letters", {"Lobby"}},
+        {L"Hall", nullptr, {"Hall"}},
+    };
+    for (const auto& c : cases) {
+        Activate(m_frame->m_hWnd);
+        m_tree->SetFocus();
+        ASSERT_TRUE(m_tree->GetTreeCtrl().EditLabel(Item({"Museum", "Lobby"})));
+        std::optional<ExpectedBox> box;
+        if (c.refusal) box.emplace();
+        RunBeside([&] {
+            Type(c.typed);
+            PressKey(VK_RETURN);
+        });
+        Settle();
+        if (box) {
+            EXPECT_TRUE(box->Text().starts_with(c.refusal)) << box->Text();
+        }
+        EXPECT_EQ(ScenesOf("Museum"), c.scenes);
+    }
+}
+
 TEST_F(ApplicationTree, TheDeleteKeyDeletesOnlyWhenNoNameIsBeingEdited) {
     AddApplication("Museum", {"Lobby"});
     Select({"Museum"});

@@ -8,6 +8,7 @@
 #include "editor/foundation/dialogs/Messages.h"
 #include "editor/foundation/jobs/DbJobs.h"
 #include "editor/foundation/jobs/DbThreadScopes.h"
+#include "editor/foundation/shared/ObjectChecks.h"
 #include "platform/classlib/windows/Menu.h"
 #include "platform/database/Database.h"
 #include "platform/playercore/QuillonDoc.h"
@@ -102,7 +103,10 @@ void ProjTree::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
     if (m_endingLabelEdit) return;
     const win::ScopedValue ending(m_endingLabelEdit, true);
     const TVITEM& edited = reinterpret_cast<NMTVDISPINFO*>(header)->item;
-    const CString name = edited.pszText;
+    if (!edited.pszText) return;
+    const std::optional<CString> typed = TypedLabel(GetTreeCtrl().m_hWnd, edited.pszText);
+    if (!typed) return;
+    const CString& name = *typed;
     const ODBBaseClassPtr object = GetItemObject(edited.hItem);
     if (name.IsEmpty() || !object || name == object->GetName()) return;
     if (const UINT fault = FindRenameFault(edited.hItem, name)) {

@@ -6,9 +6,12 @@
 
 #include "editor/foundation/FoundationIds.h"
 #include "editor/foundation/ItemImages.h"
+#include "editor/foundation/Texts.h"
 #include "editor/foundation/app/EditorState.h"
 #include "editor/foundation/dialogs/Messages.h"
 #include "platform/database/Database.h"
+#include "platform/win/MessageBoxes.h"
+#include "platform/win/Paths.h"
 
 namespace {
 
@@ -69,6 +72,18 @@ bool IsValidIdentifier(const char* text, bool showMessage) {
     if (HasOnlyIdentifierCharacters(AsUnsigned(text))) return true;
     if (showMessage) AppMessageBox(IDS_INVALID_NAME);
     return false;
+}
+
+std::optional<CString> TypedLabel(HWND tree, const char* reported) {
+    const HWND editor = TreeView_GetEditControl(tree);
+    if (!editor) return CString(reported);
+    std::string refusal;
+    const std::optional<std::string> name = win::TypedName(editor, "the name", refusal);
+    if (!name) {
+        win::TaskModalMessageBox(refusal.c_str(), LoadText(IDS_MESSAGE_CAPTION), MB_OK | MB_ICONWARNING);
+        return std::nullopt;
+    }
+    return CString(name->c_str());
 }
 
 bool IsClassBuilt(const ODBBaseClassPtr& object) {

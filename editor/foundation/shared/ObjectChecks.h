@@ -1,12 +1,21 @@
 // Questions about names and database objects that many views and updates ask. Any handle may be passed.
 #pragma once
 
+#include <windows.h>
+
+#include <optional>
+
 #include "platform/classlib/core/String.h"
 #include "platform/database/hliptrs.h"
 
 // A letter, then letters, digits and underscores; double-byte characters count as letters. `showMessage` explains a
 // bad character to the author; a null or empty name is refused silently.
 bool IsValidIdentifier(const char* text, bool showMessage);
+
+// At the end of a tree's label edit: the name typed into its editor, which the system hands over wide, where the code
+// page holds every letter of it; else nothing, after a box that shows it, for its look-alike would be another name.
+// Without an editor, the name that the tree reported.
+std::optional<CString> TypedLabel(HWND tree, const char* reported);
 
 bool IsClassBuilt(const ODBBaseClassPtr& object);
 // The class is not built, and neither edit lock is on.
