@@ -81,7 +81,8 @@ protected:
     }
 
     // Types over the label that is being edited.
-    void EnterLabel(HWND tree, const std::string& text) {
+    template <class Text>
+    void EnterLabel(HWND tree, const Text& text) {
         if (!test::WaitUntil([&] { return Settle(), TreeView_GetEditControl(tree); })) test::Abort("No label editor.");
         test::Type(text);
         test::PressKey(VK_RETURN);

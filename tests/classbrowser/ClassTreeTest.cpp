@@ -185,6 +185,14 @@ TEST_F(ClassTrees, KeepTheRealNameWhenARenameFails) {
         EXPECT_EQ(box.Text().starts_with("Invalid name"), refused[0] != 'B') << refused;
         EXPECT_EQ(Outline(), "A B") << refused;
     }
+    // The code page would make the first "Lukasz", the second "Bx".
+    for (const std::wstring refused : {L"\u0141ukasz", L"\uFF22x"}) {
+        ASSERT_TRUE(BeginLabelEdit(Tree(), {"A"}));
+        const ExpectedBox box;
+        EnterLabel(Tree(), refused);
+        EXPECT_TRUE(box.Text().starts_with("Varo cannot use the name ?")) << box.Text();
+        EXPECT_EQ(Outline(), "A B");
+    }
     ASSERT_TRUE(BeginLabelEdit(Tree(), {"A"}));
     PressKey(VK_DELETE);
     EnterLabel(Tree(), "");

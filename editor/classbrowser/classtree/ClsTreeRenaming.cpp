@@ -35,7 +35,10 @@ void CClsTree::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
 
     const TVITEM& edited = reinterpret_cast<NMTVDISPINFO*>(header)->item;
     const HTREEITEM item = edited.hItem;
-    const CString name = edited.pszText ? edited.pszText : "";
+    if (!edited.pszText) return;
+    const std::optional<CString> typed = TypedLabel(GetTreeCtrl().m_hWnd, edited.pszText);
+    if (!typed) return;
+    const CString& name = *typed;
     if (!IsValidIdentifier(name, /*showMessage=*/true) || !CanRename(item)) return;
 
     const ODBBaseClassPtr object = GetItemObject(item);
