@@ -10,7 +10,9 @@
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
 #include "tests/appmanager/ManagerTest.h"
+#include "tests/support/Input.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 
 using namespace test;
 
@@ -122,6 +124,31 @@ TEST_F(Manager, NewApplicationProposesAFreeNameAndInsistsOnAValidOne) {
     }
     EXPECT_EQ(Applications(), (Texts{"New Application_1", "New Application_2"}));
     EXPECT_EQ(Selection(), Texts{"New Application_2"});
+}
+
+TEST_F(Manager, ANewApplicationNameIsTakenAsTypedOrRefusedShowingIt) {
+    {
+        const ExpectedDialog naming("New Application", [](HWND dialog) {
+            const HWND field = Control(dialog, IDC_NEW_SCENE_NAME);
+            // The code page would make them "Lukasz" and "New".
+            for (const std::wstring typed : {L"\u0141ukasz", L"\uFF2Eew"}) {
+                ::SendMessage(field, EM_SETSEL, 0, -1);
+                Type(typed);
+                {
+                    const ExpectedBox refusal;
+                    Press(dialog, IDOK);
+                    EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
+                }
+                EXPECT_BECOMES(::IsWindowEnabled(dialog), TRUE);
+                EXPECT_TRUE(WideWindowText(field) == typed);
+            }
+            ::SendMessage(field, EM_SETSEL, 0, -1);
+            Type("Plain");
+            Press(dialog, IDOK);
+        });
+        Command(ID_NEW_APPLICATION);
+    }
+    EXPECT_EQ(Applications(), Texts{"Plain"});
 }
 
 TEST_F(Manager, AFailingInitMethodLeavesNoNamelessApplicationOrScene) {

@@ -6,6 +6,7 @@
 #include "editor/foundation/app/EditorApp.h"
 #include "platform/database/ErrorInfo.h"
 #include "platform/playercore/QuillonDoc.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 BEGIN_MESSAGE_MAP(CNewSceneDlg, CDialog)
@@ -32,7 +33,15 @@ void CNewSceneDlg::OnOK() {
 }
 
 bool CNewSceneDlg::ValidateName() {
-    m_name = win::ItemText(m_hWnd, IDC_NEW_SCENE_NAME);
+    std::string refusal;
+    const std::optional<std::string> typed =
+        win::TypedName(::GetDlgItem(m_hWnd, IDC_NEW_SCENE_NAME), "the name", refusal);
+    if (!typed) {
+        ShowError(refusal.c_str());
+        GotoDlgCtrl(GetDlgItem(IDC_NEW_SCENE_NAME));
+        return false;
+    }
+    m_name = typed->c_str();
     UINT fault = FindNameFault(m_name.Str(), GetQuildoc()->GetVaroCache());
     if (fault == 0 && IsNameTaken()) fault = IDS_NAME_NOT_UNIQUE;
     if (fault == 0) return true;
