@@ -182,6 +182,8 @@ LRESULT CALLBACK CWnd::WideWindowProc(HWND window, UINT message, WPARAM wParam, 
         return ::CallWindowProcW(bypassed ? bypassed : ::DefWindowProcW, window, message, wParam, lParam);
     }
     if (IsTextMessage(message)) return ::CallWindowProcW(object->m_wideSuperProc, window, message, wParam, lParam);
+    // The handlers of the notifications that its controls send it are narrow.
+    if (message == WM_NOTIFYFORMAT && lParam == NF_QUERY) return NFR_ANSI;
     if (IsLetterTheCodePageLacks(message, wParam)) {
         const win::ScopedValue pending(pendingWideLetter, classlib::WideLetter{window, message, wParam});
         return ::CallWindowProcW(narrowEntry, window, message, wParam, lParam);
