@@ -126,10 +126,13 @@ TEST(Dialog, ItsFieldsKeepEveryLetterThatIsTyped) {
         EXPECT_TRUE(test::WaitUntil([&] { return test::WideWindowText(test::Control(dialog, IDC_NAME)) == typed; }))
             << win::DisplayedText(test::WideWindowText(test::Control(dialog, IDC_NAME)));
     };
-    Fields modeless;
-    ASSERT_TRUE(modeless.Create(IDD_FIELDS));
-    modeless.ShowWindow(SW_SHOW);
-    typeName(modeless.m_hWnd);
+    {
+        Fields modeless;
+        ASSERT_TRUE(modeless.Create(IDD_FIELDS));
+        modeless.ShowWindow(SW_SHOW);
+        typeName(modeless.m_hWnd);
+        modeless.DestroyWindow();
+    }
     const test::ExpectedDialog modal("Fields", [&](HWND dialog) {
         typeName(dialog);
         test::Press(dialog, IDCANCEL);
