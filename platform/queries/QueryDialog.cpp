@@ -4,6 +4,7 @@
 #include "platform/queries/QueryIds.h"
 #include "platform/queries/QueryRules.h"
 #include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace queries {
@@ -50,6 +51,13 @@ void QueryDialog::RefuseCondition(const QueryDefinition& query) {
 }
 
 void QueryDialog::OnOK() {
+    // The system hands the typed name over wide; the narrow text would have look-alikes in it, which a file of the
+    // query would be named after.
+    std::string refusal;
+    if (!win::TypedName(GetDlgItem(IDC_QUERY_NAME)->m_hWnd, "the name", refusal)) {
+        ShowError(refusal, m_hWnd);
+        return GotoDlgCtrl(GetDlgItem(IDC_QUERY_NAME));
+    }
     const QueryDefinition query = ReadFields();
     if (const std::string problem = m_context.nameProblem(query.name); !problem.empty()) {
         ShowError(problem, m_hWnd);

@@ -232,6 +232,17 @@ TEST_F(Queries, TheDialogRefusesATakenNameAndAConditionThatDoesNotFit) {
             EXPECT_NE(refusal.Text().find(complaint), std::string::npos) << refusal.Text();
             EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(dialog); }));
         }
+        // The code page would make them "Lukasz" and "Mine", which the condition would let through.
+        test::SetText(dialog, IDC_QUERY_CONDITION, "true");
+        for (const std::wstring typed : {L"\u0141ukasz", L"\uFF2Dine"}) {
+            test::Activate(dialog);
+            SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(dialog, IDC_QUERY_NAME)), TRUE);
+            test::Type(typed);
+            test::ExpectedBox refusal;
+            test::Press(dialog, IDOK);
+            EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
+            EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(dialog); }));
+        }
         test::Press(dialog, IDCANCEL);
     });
     EXPECT_FALSE(m_manager.EditQuery(g_database, id, m_scenes, nullptr));
