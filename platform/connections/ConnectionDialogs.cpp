@@ -106,8 +106,12 @@ void NewConnectionDialog::OnBrowse() {
 }
 
 void NewConnectionDialog::OnOK() {
-    // The system hands the typed path over wide; the narrow text would have look-alikes in it.
+    // The system hands the typed name and path over wide; the narrow text would have look-alikes in it.
     std::string refusal;
+    if (!win::TypedName(GetDlgItem(IDC_CONNECTION_NAME)->m_hWnd, "the name", refusal)) {
+        MessageBox(refusal.c_str(), kBoxCaption, MB_ICONERROR);
+        return;
+    }
     const std::optional<std::string> typed =
         win::TypedPath(GetDlgItem(IDC_CONNECTION_FILE)->m_hWnd, "the database", refusal);
     if (!typed) {

@@ -14,6 +14,7 @@
 #include "platform/win/Text.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
+#include "tests/support/Input.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
@@ -502,6 +503,17 @@ TEST_F(Connections, TheChooserAddsAConnectionAndKeepsTheCurrentOne) {
             test::Press(form, IDOK);
             EXPECT_TRUE(noName.Text().starts_with("Enter a connection name"));
             EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(form); }));
+            // The code page would make them "Lukasz" and "Shop".
+            for (const std::wstring typed : {L"\u0141ukasz", L"\uFF33hop"}) {
+                test::Activate(form);
+                SendMessage(form, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(form, IDC_CONNECTION_NAME)),
+                            TRUE);
+                test::Type(typed);
+                test::ExpectedBox refusal;
+                test::Press(form, IDOK);
+                EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
+                EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(form); }));
+            }
             test::SetText(form, IDC_CONNECTION_NAME, " Shop ");
             test::Screenshot("new-connection", form);
             test::Press(form, IDOK);
