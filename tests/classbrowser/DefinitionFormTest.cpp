@@ -1,6 +1,7 @@
 #include "platform/classlib/ResourceIds.h"
 #include "tests/classbrowser/ClassInspectorFixture.h"
 #include "tests/support/Menus.h"
+#include "tests/support/UserFolders.h"
 
 namespace {
 
@@ -105,6 +106,17 @@ TEST_F(DefinitionForm, KeepsTheSelectionAndTheEditsWhenTheCommitIsRefused) {
         EXPECT_TRUE(box.Text().starts_with(c.message)) << box.Text();
         EXPECT_EQ(Selection(), kPriceItem);
         EXPECT_EQ(FieldText(IDC_DEFINITION_NAME), c.name);
+    }
+    // The code page would make them "Lukasz" and "Cost".
+    for (const std::wstring typed : {L"\u0141ukasz", L"\uFF23ost"}) {
+        ::SetFocus(Field(IDC_DEFINITION_NAME));
+        ::SendMessage(Field(IDC_DEFINITION_NAME), EM_SETSEL, 0, -1);
+        test::RunBeside([&] { test::Type(typed); });
+        const test::ExpectedBox box;
+        SelectTop();
+        EXPECT_TRUE(box.Text().starts_with("Varo cannot use the name ?")) << box.Text();
+        EXPECT_EQ(Selection(), kPriceItem);
+        EXPECT_TRUE(test::WideWindowText(Field(IDC_DEFINITION_NAME)) == typed);
     }
     const test::ExpectedBox box;
     Command(ID_NEW_PROPERTY);

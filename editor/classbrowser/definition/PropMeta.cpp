@@ -11,6 +11,8 @@
 #include "editor/foundation/views/TreeItems.h"
 #include "editor/inspector/InspectorFrame.h"
 #include "platform/win/Handles.h"
+#include "platform/win/MessageBoxes.h"
+#include "platform/win/Paths.h"
 
 namespace {
 
@@ -101,6 +103,12 @@ int CPropMeta::ConfirmChange(Change change) const {
 }
 
 bool CPropMeta::CheckFields() const {
+    // The system hands the typed name over wide; the narrow text would have look-alikes in it.
+    std::string refusal;
+    if (!win::TypedName(::GetDlgItem(m_hWnd, IDC_DEFINITION_NAME), "the name", refusal)) {
+        win::TaskModalMessageBox(refusal.c_str(), LoadText(IDS_MESSAGE_CAPTION), MB_OK | MB_ICONWARNING);
+        return false;
+    }
     const UINT complaint = m_fields.name.Find(' ') >= 0 ? IDS_NO_SPACES_IN_PROPERTY_NAME
                            : !m_fields.HasValidSize()   ? IDS_INVALID_PRECISION
                                                         : 0;
