@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "shell/ShellResource.h"
 #include "shell/app/DTApp.h"
@@ -26,6 +27,12 @@ private:
     }
 
     bool OnOk() override {
+        // The system hands the typed name over wide; the narrow text would have look-alikes in it.
+        std::string refusal;
+        if (!win::TypedName(GetDlgItem(Window(), IDC_OBJECT_NAME), "the name", refusal)) {
+            MessageBoxA(Window(), refusal.c_str(), win::WindowText(Window()).c_str(), MB_OK | MB_ICONWARNING);
+            return false;
+        }
         std::string typed = ItemText(IDC_OBJECT_NAME, kMaxTypedName);
         if (typed.empty()) return false;
         SpacesToUnderscores(typed.data());

@@ -6,6 +6,8 @@
 #include "shell/objects/ObjectCreation.h"
 #include "tests/shell/ProbePlugin.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Input.h"
 #include "tests/support/Screenshot.h"
 
 namespace shell {
@@ -85,6 +87,26 @@ TEST_F(ObjectCreation, TheNameDialogOffersAFreeNameForATakenOne) {
     });
     CreateObjectFromMenu(plugin::kText, /*quiet=*/false);
     EXPECT_EQ(Selected(), Texts{"my_text2"});
+}
+
+TEST_F(ObjectCreation, TheNameDialogTakesANameAsTypedOrRefusesItShowingIt) {
+    App().m_settings.askForName = 1;
+    const test::ExpectedDialog dialog("Object Name", [](HWND window) {
+        // The code page would make them "Lukasz" and "Title".
+        for (const std::wstring typed : {L"\u0141ukasz", L"\uFF34itle"}) {
+            test::Activate(window);
+            SendMessage(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(window, IDC_OBJECT_NAME)), TRUE);
+            test::Type(typed);
+            const test::ExpectedBox refusal;
+            test::Press(window, IDOK);
+            EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
+            EXPECT_BECOMES(IsWindowEnabled(window), TRUE);
+        }
+        test::SetText(window, IDC_OBJECT_NAME, "plain");
+        test::Press(window, IDOK);
+    });
+    CreateObjectFromMenu(plugin::kText, /*quiet=*/false);
+    EXPECT_EQ(Selected(), Texts{"plain"});
 }
 
 TEST_F(ObjectCreation, NamesAndIdsStepPastThoseInUse) {
