@@ -4,6 +4,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/methodeditor/MethodEditorIds.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace methodeditor {
@@ -183,6 +184,12 @@ void MethodWindow::OnParameterChanged(NMHDR* header, LRESULT*) {
 bool MethodWindow::Save() {
     if (m_record->readOnly || !m_record->saveCallback || m_saving) return false;
     const win::ScopedValue saving(m_saving, true);
+    // The system hands the typed name over wide; the narrow text would have look-alikes in it.
+    std::string refusal;
+    if (!win::TypedName(GetDlgItem(IDC_METHOD_NAME)->m_hWnd, "the name", refusal)) {
+        MessageBox(refusal.c_str(), kCaption, MB_ICONWARNING);
+        return false;
+    }
     m_offered = ReadFields();
     WriteDraft(m_offered, *m_record);
     if (m_record->saveCallback(m_record.get()) == 0) return false;

@@ -9,6 +9,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/UserFolders.h"
 #include "tests/support/Wait.h"
 
 namespace {
@@ -108,6 +109,26 @@ TEST_F(MethodEditor, SavesWhatWasEditedAndPassesTheRestThrough) {
     EXPECT_TRUE(m_saves.back() == expected);
     EXPECT_EQ(g_savedMessages, 2);
     EXPECT_EQ(win::WindowText(editor), "Scene::sum - Method Editor");
+}
+
+TEST_F(MethodEditor, AMethodNameIsSavedAsTypedOrRefusedShowingIt) {
+    const HWND editor = Open();
+    const HWND name = test::Control(editor, IDC_METHOD_NAME);
+    // The code page would make them "Lukasz" and "Sum".
+    for (const std::wstring typed : {L"\u0141ukasz", L"\uFF33um"}) {
+        test::Activate(editor);
+        SendMessage(editor, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
+        test::Type(typed);
+        const test::ExpectedBox refusal;
+        Command(editor, IDOK);
+        EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
+        EXPECT_TRUE(test::WideWindowText(name) == typed);
+    }
+    EXPECT_TRUE(m_saves.empty());
+    test::SetText(editor, IDC_METHOD_NAME, "sum");
+    Command(editor, IDOK);
+    ASSERT_EQ(m_saves.size(), 1u);
+    EXPECT_EQ(m_saves[0].name, "sum");
 }
 
 TEST_F(MethodEditor, AFailedSavePointsAtTheLineOrTheParameter) {
