@@ -147,6 +147,17 @@ TEST_F(PropertyTrees, AnUnbuiltClassTakesAValidName) {
     Edit(item, "2nd");
     EXPECT_TRUE(box.Text().starts_with("Invalid name"));
     EXPECT_STREQ(draft->GetName(), "Novel");
+    // The code page would make them "Lukasz" and "Novel2".
+    for (const std::wstring typed : {L"\u0141ukasz", L"\uFF2Eovel2"}) {
+        test::Activate(m_frame->m_hWnd);
+        m_tree->SetFocus();
+        ASSERT_TRUE(m_tree->GetTreeCtrl().EditLabel(item));
+        const test::ExpectedBox refusal;
+        test::Type(typed);
+        test::PressKey(VK_RETURN);
+        EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
+        EXPECT_STREQ(draft->GetName(), "Novel");
+    }
     EXPECT_EQ(Edit(m_tree->Add("Book", m_class), nullptr), "refused");
 }
 

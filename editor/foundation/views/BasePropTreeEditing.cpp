@@ -104,6 +104,7 @@ void BasePropTree::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
 
     const ODBBaseClassPtr object = GetItemObject(edited.hItem);
     if (!object || text == LazyPlaceholderText) return;
+    if (object.As<ClassData>() && !TypedLabel(tree.m_hWnd, text)) return;
     tree.SetItemText(edited.hItem, PendingLabel(text));
     if (const auto cls = object.As<ClassData>()) CommitClassName(cls, text);
     if (const auto property = object.As<PropertyInfo>()) CommitPropertyValue(property, text);
