@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/plugins/behaviors/ResourceIds.h"
 #include "platform/win/Text.h"
 #include "tests/engine/TestStage.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Dialogs.h"
+#include "tests/support/Input.h"
 
 using namespace plugin;
 
@@ -55,6 +60,32 @@ TEST(BehaviorPlugin, EditorAnswersTheEditedOrTheOriginalName) {
         const EditorAnswer answer = call(mode);
         EXPECT_EQ(std::string(static_cast<const char*>(answer.parameters), answer.parameterLength), result);
         EXPECT_FALSE(IsWindow(editor));
+    }
+}
+
+TEST(BehaviorPlugin, EditorKeepsANameAsTypedOrRefusesItShowingIt) {
+    const test::Stage stage;
+    KFBehavior behavior = test::Behavior(kMessageClick, kActionShowObject, "Old");
+    FiringRecord firing{.behavior = &behavior};
+    const auto call = [&](EditorMode mode) {
+        return Ask<EditorAnswer>(behavior_code::kParameterEditor,
+                                 EditorRequest{stage.Window(), stage.Window(), &firing, mode});
+    };
+    // The code page would make them "Lukasz" and "New".
+    for (const auto& [typed, result] : {std::pair{L"\u0141ukasz", "Old"}, {L"\uFF2Eew", "Old"}, {L"New", "New"}}) {
+        call(EditorMode::Open);
+        const HWND field = GetDlgItem(GetWindow(stage.Window(), GW_CHILD), IDC_PARAMETER);
+        test::Activate(stage.Window());
+        SetFocus(field);
+        SendMessageA(field, EM_SETSEL, 0, -1);
+        test::Type(std::wstring(typed));
+        std::optional<test::ExpectedBox> refusal;
+        if (std::string(result) == "Old") refusal.emplace();
+        const EditorAnswer answer = call(EditorMode::CloseKeeping);
+        EXPECT_EQ(std::string(static_cast<const char*>(answer.parameters), answer.parameterLength), result);
+        if (refusal) {
+            EXPECT_TRUE(refusal->Text().starts_with("Varo cannot use the name ?")) << refusal->Text();
+        }
     }
 }
 

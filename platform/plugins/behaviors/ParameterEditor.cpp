@@ -18,6 +18,9 @@ struct Editor {
     std::string original;
     std::string edited;
     HWND window = nullptr;
+    std::string action;
+    // Why the text in the field cannot be kept, while it cannot.
+    std::string refusal;
 };
 
 std::optional<Editor> editor;
@@ -25,8 +28,12 @@ std::optional<Editor> editor;
 INT_PTR CALLBACK EditorProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (!editor || editor->window != dialog) return FALSE;
     // The text is taken as it changes, since the window may go with its parent before the editor is closed.
+    // The system hands the typed name over wide; the narrow text would have look-alikes in it.
     if (message == WM_COMMAND && wParam == MAKEWPARAM(IDC_PARAMETER, EN_CHANGE)) {
-        editor->edited = win::Trim(win::ItemText(dialog, IDC_PARAMETER));
+        editor->refusal.clear();
+        const std::optional<std::string> typed =
+            win::TypedName(GetDlgItem(dialog, IDC_PARAMETER), "the name", editor->refusal);
+        if (typed) editor->edited = win::Trim(*typed);
     }
     if (message == WM_DESTROY) editor->window = nullptr;
     return FALSE;
@@ -51,13 +58,18 @@ bool Open(HWND parent, const KFBehavior* behavior) {
     SendDlgItemMessageA(dialog, IDC_PARAMETER, EM_LIMITTEXT, kLongestName, 0);
     if (!action->parameterLabel) ShowWindow(GetDlgItem(dialog, IDC_PARAMETER), SW_HIDE);
     SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    editor = {name, name, dialog};
+    editor = {name, name, dialog, action->name, {}};
     return true;
 }
 
 bool Close(bool keep, plugin::EditorAnswer& answer) {
     static std::string parameters;
     if (!editor) return false;
+    if (keep && !editor->refusal.empty()) {
+        MessageBoxA(editor->window ? GetParent(editor->window) : nullptr, editor->refusal.c_str(),
+                    editor->action.c_str(), MB_OK | MB_ICONWARNING);
+        keep = false;
+    }
     parameters = keep ? editor->edited : editor->original;
     DiscardEditor();
     answer.parameters = parameters.empty() ? nullptr : parameters.data();
