@@ -190,6 +190,11 @@ bool MethodWindow::Save() {
         MessageBox(refusal.c_str(), kCaption, MB_ICONWARNING);
         return false;
     }
+    if (const auto refusedParameter = m_parameters.RefusedName()) {
+        MessageBox(refusedParameter->second.c_str(), kCaption, MB_ICONWARNING);
+        m_parameters.PointAtName(refusedParameter->first);
+        return false;
+    }
     m_offered = ReadFields();
     WriteDraft(m_offered, *m_record);
     if (m_record->saveCallback(m_record.get()) == 0) return false;

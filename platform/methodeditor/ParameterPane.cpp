@@ -5,6 +5,7 @@
 #include "platform/database/DbSchema.h"
 #include "platform/methodeditor/MethodEditorIds.h"
 #include "platform/win/Handles.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace methodeditor {
@@ -27,6 +28,7 @@ void ParameterPane::Attach(CWnd& dialog, std::vector<Parameter> parameters, bool
                            SmartRef<ObjectDatabase> database) {
     m_dialog = &dialog;
     m_parameters = std::move(parameters);
+    m_nameRefusals.assign(m_parameters.size(), {});
     m_readOnly = readOnly;
     m_list.SubclassDlgItem(IDC_PARAMETER_LIST, &dialog);
     m_name.SubclassDlgItem(IDC_PARAMETER_NAME, &dialog);
@@ -40,6 +42,13 @@ void ParameterPane::Attach(CWnd& dialog, std::vector<Parameter> parameters, bool
     m_list.InsertColumn(kTypeColumn, "Type", LVCFMT_LEFT, width * 3 / 5);
     for (size_t i = 0; i < m_parameters.size(); ++i) ShowRow(m_list.InsertItem(static_cast<int>(i), ""));
     Select(0);
+}
+
+std::optional<std::pair<int, std::string>> ParameterPane::RefusedName() const {
+    const auto refused =
+        std::ranges::find_if(m_nameRefusals, [](const std::string& refusal) { return !refusal.empty(); });
+    if (refused == m_nameRefusals.end()) return std::nullopt;
+    return std::pair(static_cast<int>(refused - m_nameRefusals.begin()), *refused);
 }
 
 int ParameterPane::Selection() const {
@@ -57,6 +66,12 @@ void ParameterPane::Select(int index) {
 void ParameterPane::PointAt(int index) {
     Select(index);
     m_type.SelectName();
+}
+
+void ParameterPane::PointAtName(int index) {
+    if (Selection() != index) Select(index);
+    m_name.SetFocus();
+    m_name.SetSel(0, -1);
 }
 
 void ParameterPane::ShowRow(int index) {
@@ -92,13 +107,18 @@ void ParameterPane::OnCommand(WPARAM wParam, HWND control) {
 void ParameterPane::TakeFields() {
     const int index = Selection();
     if (index < 0) return;
-    m_parameters.at(index).name = win::Trim(m_name.GetWindowText().Str());
+    // The system hands the typed name over wide; the narrow text would have look-alikes in it.
+    std::string& refusal = m_nameRefusals.at(index);
+    refusal.clear();
+    if (const std::optional<std::string> typed = win::TypedName(m_name.m_hWnd, "the name", refusal))
+        m_parameters.at(index).name = win::Trim(*typed);
     m_parameters.at(index).type = m_type.Read();
     ShowRow(index);
 }
 
 void ParameterPane::Add() {
     m_parameters.push_back(NewParameter(m_parameters));
+    m_nameRefusals.emplace_back();
     const int index = m_list.InsertItem(m_list.GetItemCount(), "");
     ShowRow(index);
     Select(index);
@@ -113,6 +133,7 @@ void ParameterPane::Remove() {
     m_list.SetFocus();
     m_list.DeleteItem(index);
     m_parameters.erase(m_parameters.begin() + index);
+    m_nameRefusals.erase(m_nameRefusals.begin() + index);
     Select(std::min(index, m_list.GetItemCount() - 1));
 }
 

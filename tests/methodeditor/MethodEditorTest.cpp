@@ -111,24 +111,27 @@ TEST_F(MethodEditor, SavesWhatWasEditedAndPassesTheRestThrough) {
     EXPECT_EQ(win::WindowText(editor), "Scene::sum - Method Editor");
 }
 
-TEST_F(MethodEditor, AMethodNameIsSavedAsTypedOrRefusedShowingIt) {
+TEST_F(MethodEditor, MethodAndParameterNamesAreSavedAsTypedOrRefusedShowingThem) {
     const HWND editor = Open();
-    const HWND name = test::Control(editor, IDC_METHOD_NAME);
     // The code page would make them "Lukasz" and "Sum".
-    for (const std::wstring typed : {L"\u0141ukasz", L"\uFF33um"}) {
-        test::Activate(editor);
-        SendMessage(editor, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
-        test::Type(typed);
-        const test::ExpectedBox refusal;
-        Command(editor, IDOK);
-        EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
-        EXPECT_TRUE(test::WideWindowText(name) == typed);
+    for (const int id : {IDC_METHOD_NAME, IDC_PARAMETER_NAME}) {
+        const HWND field = test::Control(editor, id);
+        for (const std::wstring typed : {L"\u0141ukasz", L"\uFF33um"}) {
+            test::Activate(editor);
+            SendMessage(editor, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+            test::Type(typed);
+            const test::ExpectedBox refusal;
+            Command(editor, IDOK);
+            EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
+            EXPECT_TRUE(test::WideWindowText(field) == typed);
+        }
+        test::SetText(editor, id, "sum");
     }
     EXPECT_TRUE(m_saves.empty());
-    test::SetText(editor, IDC_METHOD_NAME, "sum");
     Command(editor, IDOK);
     ASSERT_EQ(m_saves.size(), 1u);
     EXPECT_EQ(m_saves[0].name, "sum");
+    EXPECT_EQ(m_saves[0].parameters.at(0).name, "sum");
 }
 
 TEST_F(MethodEditor, AFailedSavePointsAtTheLineOrTheParameter) {
