@@ -190,6 +190,11 @@ bool MethodWindow::Save() {
         MessageBox(refusal.c_str(), kCaption, MB_ICONWARNING);
         return false;
     }
+    if (const std::string typeRefusal = m_returnType.Refusal(); !typeRefusal.empty()) {
+        MessageBox(typeRefusal.c_str(), kCaption, MB_ICONWARNING);
+        m_returnType.SelectName();
+        return false;
+    }
     if (const auto refusedParameter = m_parameters.RefusedName()) {
         MessageBox(refusedParameter->second.c_str(), kCaption, MB_ICONWARNING);
         m_parameters.PointAtName(refusedParameter->first);

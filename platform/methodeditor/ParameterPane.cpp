@@ -112,6 +112,7 @@ void ParameterPane::TakeFields() {
     refusal.clear();
     if (const std::optional<std::string> typed = win::TypedName(m_name.m_hWnd, "the name", refusal))
         m_parameters.at(index).name = win::Trim(*typed);
+    if (refusal.empty()) refusal = m_type.Refusal();
     m_parameters.at(index).type = m_type.Read();
     ShowRow(index);
 }

@@ -15,7 +15,8 @@ public:
     void Attach(CWnd& dialog, std::vector<Parameter> parameters, bool readOnly, SmartRef<ObjectDatabase> database);
 
     const std::vector<Parameter>& Parameters() const { return m_parameters; }
-    // The first parameter, counted from 0, whose typed name the code page cannot hold, with the words that refuse it.
+    // The first parameter, counted from 0, whose typed name or type the code page cannot hold, with the words that
+    // refuse it.
     std::optional<std::pair<int, std::string>> RefusedName() const;
     // Selects a parameter, counted from 0, and puts the caret in its type.
     void PointAt(int index);

@@ -1,6 +1,7 @@
 #include "platform/methodeditor/TypeFields.h"
 
 #include "platform/database/Database.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 
 namespace methodeditor {
@@ -36,6 +37,15 @@ void TypeFields::Show(const TypeName& type) {
 TypeName TypeFields::Read() const {
     return {std::string(win::Trim(m_family.GetWindowText().Str())),
             std::string(win::Trim(m_name.GetWindowText().Str())), m_collection.SendMessage(BM_GETCHECK) == BST_CHECKED};
+}
+
+std::string TypeFields::Refusal() const {
+    // The system hands the typed names over wide; the narrow text would have look-alikes in it.
+    std::string refusal;
+    for (const CComboBox* field : {&m_family, &m_name}) {
+        if (!win::TypedName(field->m_hWnd, "the name", refusal)) return refusal;
+    }
+    return {};
 }
 
 void TypeFields::Enable(bool enable) {

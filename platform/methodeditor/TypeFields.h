@@ -1,6 +1,8 @@
 // The three controls in which a type is chosen: family, name and collection flag.
 #pragma once
 
+#include <string>
+
 #include "platform/classlib/controls/ComboBox.h"
 #include "platform/database/hliptrs.h"
 #include "platform/methodeditor/MethodRecord.h"
@@ -14,6 +16,8 @@ public:
 
     void Show(const TypeName& type);
     TypeName Read() const;
+    // Why a typed family or class name cannot be kept, as the code page lacks a letter of it; empty while both can.
+    std::string Refusal() const;
     void Enable(bool enable);
     void SelectName();
 

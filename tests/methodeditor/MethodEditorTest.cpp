@@ -111,27 +111,36 @@ TEST_F(MethodEditor, SavesWhatWasEditedAndPassesTheRestThrough) {
     EXPECT_EQ(win::WindowText(editor), "Scene::sum - Method Editor");
 }
 
-TEST_F(MethodEditor, MethodAndParameterNamesAreSavedAsTypedOrRefusedShowingThem) {
+TEST_F(MethodEditor, NamesOfTheMethodItsParametersAndTheirTypesAreSavedAsTypedOrRefusedShowingThem) {
     const HWND editor = Open();
     // The code page would make them "Lukasz" and "Sum".
-    for (const int id : {IDC_METHOD_NAME, IDC_PARAMETER_NAME}) {
+    for (const int id : {IDC_METHOD_NAME, IDC_PARAMETER_NAME, IDC_RETURN_TYPE, IDC_PARAMETER_TYPE}) {
         const HWND field = test::Control(editor, id);
+        // Only one of the two messages is the field's, the edit's or the combo box's.
+        const auto selectAll = [&] {
+            SendMessage(editor, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+            SendMessage(field, EM_SETSEL, 0, -1);
+            SendMessage(field, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+        };
         for (const std::wstring typed : {L"\u0141ukasz", L"\uFF33um"}) {
             test::Activate(editor);
-            SendMessage(editor, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+            selectAll();
             test::Type(typed);
             const test::ExpectedBox refusal;
             Command(editor, IDOK);
             EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
             EXPECT_TRUE(test::WideWindowText(field) == typed);
         }
-        test::SetText(editor, id, "sum");
+        selectAll();
+        test::Type("sum");
     }
     EXPECT_TRUE(m_saves.empty());
     Command(editor, IDOK);
     ASSERT_EQ(m_saves.size(), 1u);
     EXPECT_EQ(m_saves[0].name, "sum");
+    EXPECT_EQ(m_saves[0].returnType.name, "sum");
     EXPECT_EQ(m_saves[0].parameters.at(0).name, "sum");
+    EXPECT_EQ(m_saves[0].parameters.at(0).type.name, "sum");
 }
 
 TEST_F(MethodEditor, AFailedSavePointsAtTheLineOrTheParameter) {
