@@ -7,6 +7,7 @@
 #include "platform/win/Handles.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
+#include "shell/ShellResource.h"
 #include "shell/app/Dialogs.h"
 #include "shell/app/MessageLoop.h"
 #include "shell/app/Preferences.h"
@@ -180,21 +181,30 @@ TEST_F(MainWindow, ShortcutsServeTheStageAndEditsButNotTheEditorsWindowsOrARun) 
 }
 
 TEST_F(MainWindow, TheMessageLoopHandsEachTypedLetterOverAsItIsTyped) {
-    // Such as a field of a form of the editor library, which has no loop of its own.
-    const win::UniqueWindow field(CreateWindowExA(WS_EX_TOPMOST, "EDIT", "", WS_POPUP | WS_VISIBLE | WS_BORDER, 10, 10,
-                                                  300, 24, nullptr, nullptr, nullptr, nullptr));
-    SetForegroundWindow(field.Get());
-    SetFocus(field.Get());
     const std::wstring typed = L"C:\\\u0141ukasz\\\uFF2E\uFF35\uFF2C.bmp plain";
-    const DWORD loopThread = GetCurrentThreadId();
-    std::thread typist([&] {
-        test::Type(typed);
-        for (int i = 0; i < 500 && GetWindowTextLengthW(field.Get()) < static_cast<int>(typed.size()); ++i) Sleep(10);
-        PostThreadMessageA(loopThread, WM_QUIT, 0, 0);
-    });
-    RunMessageLoop();
-    typist.join();
-    EXPECT_TRUE(test::WideWindowText(field.Get()) == typed) << win::DisplayedText(test::WideWindowText(field.Get()));
+    // A field of a form of the editor library, which has no loop of its own, and one of a modeless dialog that the
+    // loop offers the keys to.
+    const win::UniqueWindow popup(CreateWindowExA(WS_EX_TOPMOST, "EDIT", "", WS_POPUP | WS_VISIBLE | WS_BORDER, 10, 10,
+                                                  300, 24, nullptr, nullptr, nullptr, nullptr));
+    const win::UniqueWindow dialog(CreateDialogParamA(
+        App().m_hInstance, MAKEINTRESOURCEA(IDD_OBJECT_NAME), nullptr,
+        [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0));
+    const win::ScopedValue offered(App().m_hChildDialog, dialog.Get());
+    for (const HWND field : {popup.Get(), GetDlgItem(dialog.Get(), IDC_OBJECT_NAME)}) {
+        ShowWindow(GetAncestor(field, GA_ROOT), SW_SHOW);
+        SetForegroundWindow(GetAncestor(field, GA_ROOT));
+        SetFocus(field);
+        SetWindowTextA(field, "");
+        const DWORD loopThread = GetCurrentThreadId();
+        std::thread typist([&] {
+            test::Type(typed);
+            for (int i = 0; i < 500 && GetWindowTextLengthW(field) < static_cast<int>(typed.size()); ++i) Sleep(10);
+            PostThreadMessageA(loopThread, WM_QUIT, 0, 0);
+        });
+        RunMessageLoop();
+        typist.join();
+        EXPECT_TRUE(test::WideWindowText(field) == typed) << win::DisplayedText(test::WideWindowText(field));
+    }
 }
 
 TEST_F(MainWindow, TheModalBracketNestsAndRestoresWhatItFound) {
