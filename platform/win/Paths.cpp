@@ -241,7 +241,9 @@ bool IsFullPath(std::string_view path) {
     return onDrive || (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]));
 }
 
-bool NamesDevice(std::string_view path) {
+namespace {
+
+bool NamesDeviceAsWritten(std::string_view path) {
     // No second byte of a double-byte character is as low as a slash.
     std::string text(path);
     std::ranges::replace(text, '/', '\\');
@@ -257,6 +259,18 @@ bool NamesDevice(std::string_view path) {
         if (EqualsNoCase(first, "pipe") || EqualsNoCase(first, "mailslot")) return true;
     }
     return IsDeviceName(FileNameOf(text));
+}
+
+}  // namespace
+
+bool NamesDevice(std::string_view path) {
+    if (NamesDeviceAsWritten(path)) return true;
+    // "C:\x\NUL\." names no device, but its full path does: the system drops the final ".", and Varo and the database
+    // open a name by its full path.
+    const std::wstring wide = ToWide(std::string(path));
+    std::wstring full(::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    return length > 0 && length < full.size() && NamesDeviceAsWritten(DisplayedText({full.data(), length}));
 }
 
 std::string SafeFileName(std::string_view name) {

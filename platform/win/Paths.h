@@ -32,7 +32,8 @@ std::string FullPath(const std::string& path);
 bool IsFullPath(std::string_view path);
 
 // Whether the path opens a device instead of a file: a reserved name such as CON, NUL or COM1 in any folder and with
-// any extension, a path in the system's device space (\\.\, \\?\), or another computer's pipes.
+// any extension, a path in the system's device space (\\.\, \\?\), or another computer's pipes; so also where only
+// its full path does, as that of "C:\x\NUL\." is C:\x\NUL.
 bool NamesDevice(std::string_view path);
 
 // Turns a name from a database, a drop or a manifest into the name of a file that lies directly in the folder it is

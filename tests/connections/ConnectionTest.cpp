@@ -232,7 +232,7 @@ TEST_F(Connections, AStoredLocalPathThatCannotServeIsNamedOnceAndLocalMovesToIts
 
 // Opening the database would open the device, and wait on a port for good.
 TEST_F(Connections, ADatabasePathThatNamesADeviceIsRefusedByNameBeforeItIsOpened) {
-    for (const char* device : {"C:\\data\\aux.vdb", "NUL", "C:\\COM1.vdb"}) {
+    for (const char* device : {"C:\\data\\aux.vdb", "NUL", "C:\\COM1.vdb", "C:\\data\\nul\\."}) {
         EXPECT_EQ(m_manager.AddConnection("Port", device), 0u) << device;
         EXPECT_EQ(m_manager.GetErrorText(),
                   std::string("Varo cannot use the database ") + device + ": it names a device, not a file.");

@@ -235,7 +235,7 @@ TEST_F(PageFiles, ANewPageThatCannotBeCreatedLeavesTheOldOneItsName) {
 TEST_F(PageFiles, APageNamedAfterADeviceIsNeitherSavedNorMadeButRefusedByName) {
     const std::string page = MakePage("Kept");
     Drag({30, 30}, {90, 90});
-    for (const std::string device : {"C:\\NUL.sdt", "con.SDT"}) {
+    for (const std::string device : {"C:\\NUL.sdt", "con.SDT", "C:\\Varo\\nul\\."}) {
         const test::ExpectedBox refused;
         EXPECT_FALSE(DTSaveScene(device.c_str()));
         EXPECT_EQ(refused.Text(), "Varo cannot use the page " + device + ": it names a device, not a file.");

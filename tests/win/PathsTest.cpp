@@ -28,6 +28,15 @@ TEST(Paths, JoinWithExactlyOneBackslash) {
     EXPECT_EQ(win::JoinPath("", "a"), "a");
 }
 
+// Varo and the database take a name's full path before they open it, and the system drops a final "." as it makes it.
+TEST(Paths, ANameNamesADeviceWhereItsFullPathDoes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"C:\\Varo\\NUL\\.", true},         {"aux\\.", true},           {"C:\\Varo\\x\\..\\COM1\\.", true},
+        {"C:\\Varo\\NUL\\page.sdt", false}, {"C:\\Varo\\CON\\", false}, {"C:\\Varo\\CON\\.\\page.sdt", false},
+    };
+    for (const auto& [path, isDevice] : cases) EXPECT_EQ(win::NamesDevice(path), isDevice) << path;
+}
+
 TEST(SafeFileName, KeepsEveryNameInsideItsFolder) {
     const std::pair<const char*, const char*> cases[] = {
         {"Scene 1.sdt", "Scene 1.sdt"},
