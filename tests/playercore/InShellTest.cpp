@@ -3,6 +3,7 @@
 #include "platform/win/Handles.h"
 #include "platform/win/Text.h"
 #include "shell/app/Startup.h"
+#include "shell/page/PageFiles.h"
 #include "shell/window/PopupMenus.h"
 #include "tests/playercore/CoreFixture.h"
 #include "tests/support/Input.h"
@@ -223,6 +224,16 @@ TEST_F(InShellTest, ARunReturnsToNoBackupButOneNamedAfterThePagesOwnName) {
     Notify(PageChange::GoToScene, win::BaseNameOf(shortPage).c_str());
     EXPECT_TRUE(Contains(box.Text(), "no backup")) << box.Text();
     EXPECT_EQ(Screen().PageName(), shortPage);
+}
+
+// The untitled page has no extension, so the shell writes its backup as the bare "bup".
+TEST_F(InShellTest, ARunOfTheUntitledPageReturnsToTheBackupThatTheShellWrote) {
+    Drop(m_lamp);
+    shell::SetUntitledPage();
+    DTRun();
+    Notify(PageChange::GoToScene, core::EditedPagePath().c_str());
+    EXPECT_BECOMES(PlayedPage(), "bup");
+    EXPECT_EQ(TextOf("Quillon"), "Lamp");
 }
 
 TEST_F(InShellTest, ARunStaysWhereItIsWhenItCannotGoOrCannotReturn) {

@@ -34,6 +34,8 @@ std::string EditedPagePath() {
 }
 
 std::string FileBesidePage(const std::string& pagePath, const char* extension) {
+    // The untitled page has no extension, and the shell gives its files the bare extension in the current folder.
+    if (win::ExtensionOf(pagePath).empty()) return win::FullPath(extension + 1);
     std::string refusal;
     return win::NameAfter(
                pagePath, [&](const std::wstring& page) { return win::WithExtension(page, win::ToWide(extension)); },

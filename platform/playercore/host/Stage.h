@@ -20,7 +20,8 @@ bool IsRunning();
 // The page that the shell is editing, whatever a run has put on the stage since.
 std::string EditedPagePath();
 // The file named after the page's own name with the extension, which includes its dot, as the shell names the page's
-// palette and backup; empty where no narrow path reaches a file of that name.
+// palette and backup, and a page without an extension the bare extension in the current folder; empty where no narrow
+// path reaches a file of that name.
 std::string FileBesidePage(const std::string& pagePath, const char* extension);
 
 void ShowStage();
