@@ -168,7 +168,8 @@ TEST(WithExecutableExtension, GivesEveryNameThatDoesNotEndInItTheExtensionThatWi
         {"C:\\Out\\", "C:\\Out\\"},
         {"", ""},
     };
-    for (const auto& [typed, started] : cases) EXPECT_EQ(WithExecutableExtension(typed), started);
+    for (const auto& [typed, started] : cases)
+        EXPECT_EQ(WithExecutableExtension(win::ToWide(typed)), win::ToWide(started));
 }
 
 TEST_F(Distribution, TheDialogStaysUntilPathConnectionAndIconAreUsable) {
@@ -274,6 +275,33 @@ TEST_F(Distribution, TheExecutableGetsItsExtensionWhetherItsNameIsTypedOrSavedIn
     EXPECT_EQ(ResourceOf(named + ".exe", RT_RCDATA, 3), scene->GetOID());
     EXPECT_FALSE(win::IsFile(named));
     EXPECT_EQ(FileContent(existing), "old");
+}
+
+// Windows numbers short names for each extension apart, so that the short name of a file without an extension, with
+// ".exe" put on it, can be the short name of another program.
+TEST_F(Distribution, TheExtensionGoesOnTheTypedNameAndNeverOnTheShortNameOfAnotherFile) {
+    AddScene(AddApplication("Demo"), "Intro");
+    Settle();
+    Select({"Demo", "Intro"});
+    const std::wstring typed = WideTempPath(kForeignName);
+    ASSERT_TRUE(WriteWideFile(typed, "mine"));
+    const std::optional<std::wstring> other =
+        MakeFileWithShortName(win::ToWide(TempPath()), ShortFileNameOf(typed).value_or(std::wstring()) + L".exe",
+                              kForeignName, L".exe", "other");
+    ASSERT_TRUE(other);
+    const ExpectedBox compile(IDNO);
+    const ExpectedDialog asking("Create Distribution Executable", [&](HWND dialog) {
+        ::SendMessageW(Control(dialog, IDC_EXE_PATH), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+        const ExpectedBox refused(IDOK, [](HWND box) { Screenshot("distribution-typed-extension-refused", box); });
+        Press(dialog, IDOK);
+        EXPECT_EQ(refused.Text(), win::UnreachableNameText("the file", typed + L".exe"));
+        Press(dialog, IDCANCEL);
+    });
+    Command(ID_CREATE_DISTRIBUTION_EXE);
+    asking.Wait();
+    // Compared whole, for the executable written over them would fill the report.
+    EXPECT_TRUE(FileContent(win::NarrowName(*other).value_or("")) == "other");
+    EXPECT_TRUE(FileContent(win::NarrowName(typed).value_or("")) == "mine");
 }
 
 TEST_F(Distribution, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) {

@@ -45,13 +45,20 @@ CString DefaultExecutablePath(std::string_view programPath, std::string_view app
     return path.substr(0, name == std::string::npos ? 0 : name) + win::SafeFileName(applicationName) + ".exe";
 }
 
-std::string WithExecutableExtension(std::string_view path) {
+std::wstring WithExecutableExtension(std::wstring_view path) {
+    const size_t separator = path.find_last_of(L"\\/:");
+    const size_t nameStart = separator == std::wstring_view::npos ? 0 : separator + 1;
     // Windows drops the dots and blanks that end a name, so they are no extension.
-    const std::string name = win::FileNameOf(path);
-    const size_t kept = name.find_last_not_of(". ");
-    if (kept == std::string::npos) return std::string(path);
-    const std::string named(path.substr(0, path.size() - name.size() + kept + 1));
-    return win::EndsWithNoCase(named, ".exe") ? named : named + ".exe";
+    const size_t kept = path.find_last_not_of(L". ");
+    if (kept == std::wstring_view::npos || kept < nameStart) return std::wstring(path);
+    const std::wstring named(path.substr(0, kept + 1));
+    constexpr std::wstring_view kExtension = L".exe";
+    const bool started =
+        named.size() - nameStart >= kExtension.size() &&
+        ::CompareStringOrdinal(named.c_str() + named.size() - kExtension.size(), static_cast<int>(kExtension.size()),
+                               kExtension.data(), static_cast<int>(kExtension.size()),
+                               /*bIgnoreCase=*/TRUE) == CSTR_EQUAL;
+    return started ? named : named + std::wstring(kExtension);
 }
 
 BEGIN_MESSAGE_MAP(CDistExeDlg, CDialog)
@@ -85,8 +92,12 @@ void CDistExeDlg::DoDataExchange(CDataExchange* exchange) {
 }
 
 void CDistExeDlg::OnOK() {
+    const HWND field = GetDlgItem(IDC_EXE_PATH)->m_hWnd;
+    std::wstring typed(::GetWindowTextLengthW(field) + 1, L'\0');
+    typed.resize(::GetWindowTextW(field, typed.data(), static_cast<int>(typed.size())));
+    if (const std::wstring started = WithExecutableExtension(typed); started != typed)
+        ::SetWindowTextW(field, started.c_str());
     if (!UpdateData()) return;
-    m_executablePath = WithExecutableExtension(m_executablePath.Str());
     if (const UINT fault = FindFault()) {
         MessageBox(LoadText(fault), LoadText(IDS_PROJECT_MESSAGE_CAPTION), MB_ICONERROR);
     } else {

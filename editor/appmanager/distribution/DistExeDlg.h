@@ -8,8 +8,9 @@
 CString DefaultExecutablePath(std::string_view programPath, std::string_view applicationName);
 
 // The path of a file that Windows starts: a name that does not end in ".exe" gets it, since neither Windows nor the
-// stub in the file starts under another.
-std::string WithExecutableExtension(std::string_view path);
+// stub in the file starts under another. It is given the path as typed, for on the short name of a file without an
+// extension ".exe" could make the short name of another program.
+std::wstring WithExecutableExtension(std::wstring_view path);
 
 class CDistExeDlg : public CDialog {
 public:
