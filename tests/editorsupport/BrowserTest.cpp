@@ -28,8 +28,13 @@ void BrowserTest::ClickAt(POINT screenPoint) {
 }
 
 void BrowserTest::SelectClass(const Texts& path) {
-    ClickAt(TreeItemPoint(ClassTree().m_hWnd, path));
     const auto caretText = [&] { return TreeItemText(ClassTree().m_hWnd, ClassTree().GetSelectedItem()); };
+    // A press makes the tree the active view before the tree sees the press, and a tree of a single item selects it
+    // as it takes the focus. The press would then find the class selected, and the tree would begin to rename it half
+    // a second later, taking the focus back into this window from whichever is in front by then. So the tree takes
+    // the focus first, and the class that it has selected by then is not pressed.
+    m_browser->SetActiveView(&ClassTree());
+    if (caretText() != path.back()) ClickAt(TreeItemPoint(ClassTree().m_hWnd, path));
     if (!WaitUntil([&] { return caretText() == path.back(); })) Abort("The click did not select " + path.back());
     Settle();
 }

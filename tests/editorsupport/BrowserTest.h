@@ -21,7 +21,7 @@ protected:
     void ChooseFamily(const std::string& family);
     // From another thread, because a tree or list waits in a loop of its own to see whether a press becomes a drag.
     static void ClickAt(POINT screenPoint);
-    // Clicks the class at a path of labels.
+    // Selects the class at a path of labels, with a click unless the tree selected it as it took the focus.
     void SelectClass(const Texts& path);
     // Clicks a tab, given its IDS_TAB_ id.
     void SelectTab(UINT tabId);
