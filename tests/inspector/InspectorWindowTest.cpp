@@ -34,6 +34,9 @@ public:
             while (::GetMessageA(&message, nullptr, 0, 0) > 0) ::DispatchMessageA(&message);
         });
         if (!test::WaitUntil([this] { return m_threadId != 0; })) test::Abort("The other program's window is not up");
+        // Varo's thread hears that it has lost the activation only as it next takes its messages. Until then its window
+        // is still active to it, and activating that again would bring Varo back from nowhere, so no WM_ACTIVATEAPP.
+        if (!test::WaitUntil([] { return ::GetActiveWindow() == nullptr; })) test::Abort("Varo is still active");
     }
     ~OtherProgramWindow() { ::PostThreadMessageA(m_threadId, WM_QUIT, 0, 0); }
 
