@@ -5,10 +5,13 @@
 
 #include "editor/appmanager/distribution/DistExeDlg.h"
 #include "editor/appmanager/distribution/DistributionWriter.h"
+#include "platform/playercore/QuillonDoc.h"
 #include "platform/win/Files.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Text.h"
 #include "tests/appmanager/ManagerTest.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Input.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
@@ -334,6 +337,40 @@ TEST_F(Distribution, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) 
         Press(dialog, IDCANCEL);
     });
     Command(ID_CREATE_DISTRIBUTION_EXE);
+}
+
+TEST_F(Distribution, RefusesATypedConnectionNameThatTheCodePageWouldMakeAnother) {
+    AddScene(AddApplication("Demo"), "Intro");
+    Settle();
+    Select({"Demo", "Intro"});
+    CConnectionMngr& connections = *GetQuildoc()->GetConnectionManager();
+    const unsigned other = connections.AddConnection("Lukasz", TempPath("other.db").c_str());
+    ASSERT_NE(other, 0u) << connections.GetErrorText();
+    const std::string target = TempPath("Demo.exe");
+    const ExpectedBox compile(IDNO);
+    const ExpectedDialog asking("Create Distribution Executable", [&](HWND dialog) {
+        SetText(dialog, IDC_EXE_PATH, target);
+        const HWND field = Control(dialog, IDC_EXE_CONNECTION);
+        // The code page would make them "Lukasz", the other connection, and "Test", the current one.
+        for (const std::wstring typed : {L"\u0141ukasz", L"\uFF34est"}) {
+            SetText(dialog, IDC_EXE_CONNECTION, "");
+            Activate(dialog);
+            ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+            Type(typed);
+            EXPECT_TRUE(WideWindowText(field) == typed) << win::DisplayedText(WideWindowText(field));
+            const ExpectedBox refusal(IDOK, [&](HWND box) {
+                if (typed == L"\u0141ukasz") Screenshot("distribution-refused-connection", box);
+            });
+            Press(dialog, IDOK);
+            EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
+            ASSERT_TRUE(::IsWindow(dialog));
+        }
+        Press(dialog, IDCANCEL);
+    });
+    Command(ID_CREATE_DISTRIBUTION_EXE);
+    asking.Wait();
+    EXPECT_FALSE(win::IsFile(target));
+    connections.RemoveConnection(other);
 }
 
 TEST_F(Distribution, NeedsAnOpeningSceneAndACompilationThatSucceeds) {

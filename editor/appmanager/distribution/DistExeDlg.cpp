@@ -85,7 +85,7 @@ BOOL CDistExeDlg::OnInitDialog() {
 }
 
 void CDistExeDlg::DoDataExchange(CDataExchange* exchange) {
-    DDX_Text(exchange, IDC_EXE_CONNECTION, m_connectionName);
+    DDX_Name(exchange, IDC_EXE_CONNECTION, m_connectionName);
     DDX_Path(exchange, IDC_EXE_PATH, m_executablePath);
     DDX_Path(exchange, IDC_EXE_ICON_PATH, m_iconPath);
     DDX_Radio(exchange, IDC_EXE_DEFAULT_ICON, m_iconChoice);

@@ -95,6 +95,18 @@ void DDX_Path(CDataExchange* exchange, int id, CString& value) {
     value = *path;
 }
 
+void DDX_Name(CDataExchange* exchange, int id, CString& value) {
+    const HWND control = exchange->PrepareCtrl(id);
+    if (!exchange->m_bSaveAndValidate) return SetTextIfDifferent(control, value.Str());
+    std::string refusal;
+    const std::optional<std::string> name = win::TypedName(control, "the name", refusal);
+    if (!name) {
+        exchange->m_pDlgWnd->MessageBox(refusal.c_str(), nullptr, MB_ICONWARNING);
+        exchange->Fail();
+    }
+    value = *name;
+}
+
 bool ReadReachablePath(CWnd& dialog, int id, CString& value) {
     std::string refusal;
     const std::optional<std::string> path = win::TypedPath(::GetDlgItem(dialog.m_hWnd, id), "the file", refusal);

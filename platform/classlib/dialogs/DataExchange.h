@@ -28,6 +28,9 @@ void DDX_Text(CDataExchange* exchange, int id, int& value);
 // For a field that holds a path: the narrow path that reaches what the typed one names, which the system hands over
 // wide. One that has none, or that names a device, is refused with a box that shows it.
 void DDX_Path(CDataExchange* exchange, int id, CString& value);
+// For a field that holds a name, which the system hands over wide: the name where the code page holds every letter of
+// it. Another is refused with a box that shows it, for its look-alike would be another name.
+void DDX_Name(CDataExchange* exchange, int id, CString& value);
 // For what a dialog does before it is confirmed, such as Browse: the path in the field as DDX_Path takes it, and false,
 // with the value as it was and no box, where the field names nothing that a narrow path reaches. OK refuses that one.
 bool ReadReachablePath(CWnd& dialog, int id, CString& value);
