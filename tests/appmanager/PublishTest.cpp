@@ -7,6 +7,8 @@
 #include "platform/win/Registry.h"
 #include "platform/win/Text.h"
 #include "tests/appmanager/ManagerTest.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Input.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
@@ -129,6 +131,23 @@ TEST_F(Publish, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) {
             EXPECT_TRUE(WideWindowText(field) == c.path) << win::DisplayedText(WideWindowText(field));
             EXPECT_TRUE(AnswerToOk(dialog).starts_with(c.refusal));
         }
+        Press(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(Publish, RefusesATypedAddressThatTheCodePageWouldMakeAnother) {
+    WorkDialog([](HWND dialog) {
+        const HWND field = Control(dialog, IDC_PUBLISH_SERVER);
+        Activate(dialog);
+        ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+        SetText(dialog, IDC_PUBLISH_SERVER, "");
+        // The code page would make it "web", another server.
+        const std::wstring typed = L"\uFF57eb";
+        Type(typed);
+        EXPECT_TRUE(WideWindowText(field) == typed) << win::DisplayedText(WideWindowText(field));
+        const std::string answer = AnswerToOk(dialog);
+        EXPECT_TRUE(answer.starts_with("Varo cannot use the address ?eb: ")) << answer;
+        ASSERT_TRUE(::IsWindow(dialog));
         Press(dialog, IDCANCEL);
     });
 }

@@ -65,7 +65,7 @@ void CPublishWebDlg::DoDataExchange(CDataExchange* exchange) {
     DDX_Path(exchange, IDC_PUBLISH_CONNECTION_FILE, m_connectionFilePath);
     DDX_Path(exchange, IDC_PUBLISH_HTML, m_htmlPath);
     DDX_Radio(exchange, IDC_PUBLISH_CURRENT, m_connectionChoice);
-    DDX_Text(exchange, IDC_PUBLISH_SERVER, m_server);
+    DDX_Name(exchange, IDC_PUBLISH_SERVER, m_server, "the address");
 }
 
 void CPublishWebDlg::ProposePaths() {

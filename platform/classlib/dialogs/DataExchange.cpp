@@ -95,11 +95,11 @@ void DDX_Path(CDataExchange* exchange, int id, CString& value) {
     value = *path;
 }
 
-void DDX_Name(CDataExchange* exchange, int id, CString& value) {
+void DDX_Name(CDataExchange* exchange, int id, CString& value, const char* what) {
     const HWND control = exchange->PrepareCtrl(id);
     if (!exchange->m_bSaveAndValidate) return SetTextIfDifferent(control, value.Str());
     std::string refusal;
-    const std::optional<std::string> name = win::TypedName(control, "the name", refusal);
+    const std::optional<std::string> name = win::TypedName(control, what, refusal);
     if (!name) {
         exchange->m_pDlgWnd->MessageBox(refusal.c_str(), nullptr, MB_ICONWARNING);
         exchange->Fail();

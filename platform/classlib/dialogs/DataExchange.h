@@ -29,8 +29,8 @@ void DDX_Text(CDataExchange* exchange, int id, int& value);
 // wide. One that has none, or that names a device, is refused with a box that shows it.
 void DDX_Path(CDataExchange* exchange, int id, CString& value);
 // For a field that holds a name, which the system hands over wide: the name where the code page holds every letter of
-// it. Another is refused with a box that shows it, for its look-alike would be another name.
-void DDX_Name(CDataExchange* exchange, int id, CString& value);
+// it. Another is refused with a box that shows it, naming it as `what`, for its look-alike would be another name.
+void DDX_Name(CDataExchange* exchange, int id, CString& value, const char* what = "the name");
 // For what a dialog does before it is confirmed, such as Browse: the path in the field as DDX_Path takes it, and false,
 // with the value as it was and no box, where the field names nothing that a narrow path reaches. OK refuses that one.
 bool ReadReachablePath(CWnd& dialog, int id, CString& value);
