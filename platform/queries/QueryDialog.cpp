@@ -50,6 +50,15 @@ void QueryDialog::RefuseCondition(const QueryDefinition& query) {
     GotoDlgCtrl(GetDlgItem(IDC_QUERY_CONDITION));
 }
 
+bool QueryDialog::ConditionIsAsTyped() {
+    // The look-alike of a fullwidth quote or operator is a real one, and so another condition than the one typed.
+    std::string refusal;
+    if (win::TypedName(GetDlgItem(IDC_QUERY_CONDITION)->m_hWnd, "the condition", refusal)) return true;
+    ShowError(refusal, m_hWnd);
+    GotoDlgCtrl(GetDlgItem(IDC_QUERY_CONDITION));
+    return false;
+}
+
 void QueryDialog::OnOK() {
     // The system hands the typed name over wide; the narrow text would have look-alikes in it, which a file of the
     // query would be named after.
@@ -58,6 +67,7 @@ void QueryDialog::OnOK() {
         ShowError(refusal, m_hWnd);
         return GotoDlgCtrl(GetDlgItem(IDC_QUERY_NAME));
     }
+    if (!ConditionIsAsTyped()) return;
     const QueryDefinition query = ReadFields();
     if (const std::string problem = m_context.nameProblem(query.name); !problem.empty()) {
         ShowError(problem, m_hWnd);
@@ -69,6 +79,7 @@ void QueryDialog::OnOK() {
 }
 
 void QueryDialog::OnRun() {
+    if (!ConditionIsAsTyped()) return;
     const win::WaitCursor waitCursor;
     const QueryDefinition query = ReadFields();
     const SmartRef<Query> compiled = Compile(query, m_context.queryClass);

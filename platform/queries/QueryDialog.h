@@ -30,6 +30,8 @@ protected:
 private:
     QueryDefinition ReadFields() const;
     void RefuseCondition(const QueryDefinition& query);
+    // False, having said why, where the typed condition holds a letter that the code page lacks.
+    bool ConditionIsAsTyped();
     SmartRef<DataInstance> ResultAt(int index) const;
     void OnRun();
     void OnResultText(NMHDR* header, LRESULT* result);

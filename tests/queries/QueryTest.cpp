@@ -243,6 +243,20 @@ TEST_F(Queries, TheDialogRefusesATakenNameAndAConditionThatDoesNotFit) {
             EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
             EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(dialog); }));
         }
+        // The code page would make the fullwidth quotes real ones: another condition, which selects "Menu".
+        test::SetText(dialog, IDC_QUERY_NAME, "Mine");
+        for (const int button : {IDC_QUERY_RUN, IDOK}) {
+            test::Activate(dialog);
+            SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(dialog, IDC_QUERY_CONDITION)),
+                        TRUE);
+            test::Type(L"Name == \uFF07Menu\uFF07");
+            test::ExpectedBox refusal;
+            test::Press(dialog, button);
+            EXPECT_EQ(refusal.Text(),
+                      "Varo cannot use the condition Name == ?Menu?: it has letters that the system's "
+                      "code page for non-Unicode programs lacks.");
+            EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(dialog); }));
+        }
         test::Press(dialog, IDCANCEL);
     });
     EXPECT_FALSE(m_manager.EditQuery(g_database, id, m_scenes, nullptr));
