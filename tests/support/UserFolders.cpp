@@ -90,6 +90,8 @@ std::optional<std::wstring> MakeFileWithShortName(const std::wstring& folder, co
                                                   std::string_view content) {
     const std::wstring start = folder.ends_with(L'\\') ? folder + stem : folder + L"\\" + stem;
     const auto made = [&](const std::wstring& path) {
+        // A file already there is another's, and stays as it is.
+        if (WideFileExists(path)) return false;
         const std::optional<std::wstring> present = WriteWideFile(path, content) ? ShortFileNameOf(path) : std::nullopt;
         if (present && ::CompareStringOrdinal(present->c_str(), -1, shortName.c_str(), -1, TRUE) == CSTR_EQUAL)
             return true;

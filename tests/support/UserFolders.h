@@ -68,7 +68,8 @@ std::optional<std::wstring> ShortFileNameOf(const std::wstring& path);
 // Makes a file in `folder`, with the wide calls, whose long name begins with `stem` and ends with `extension` and whose
 // short name is `shortName`, as a file made by another program can have the short name that editing a page's short
 // name would give: Windows numbers short names in the order files are made, so "<stem> stary" made next gets it, and
-// Wine hashes the long name, so "<stem><number>" does for some number. The file's path, or nothing where neither did.
+// Wine hashes the long name, so "<stem><number>" does for some number. A file already there is left alone. The file's
+// path, or nothing where neither did.
 std::optional<std::wstring> MakeFileWithShortName(const std::wstring& folder, const std::wstring& shortName,
                                                   const std::wstring& stem, const std::wstring& extension,
                                                   std::string_view content);

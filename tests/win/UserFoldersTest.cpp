@@ -161,6 +161,9 @@ TEST(UserFolders, AFileNamedAfterAnotherTakesItsLongNameAndNeverAnUnrelatedFiles
     MakeWideFile(page);
     const std::optional<std::wstring> pageShortName = test::ShortFileNameOf(page);
     ASSERT_TRUE(pageShortName);
+    // A file that another program made before, whose name the maker of a colliding file tries first.
+    const std::wstring older = WideTempPath(kForeignName + std::wstring(L" stary.got"));
+    ASSERT_TRUE(test::WriteWideFile(older, "older"));
     const std::optional<std::wstring> unrelated = test::MakeFileWithShortName(
         win::ToWide(test::TempPath()), win::WithExtension(*pageShortName, L".got"), kForeignName, L".got", "unrelated");
     ASSERT_TRUE(unrelated) << win::DisplayedText(*pageShortName);
@@ -180,6 +183,7 @@ TEST(UserFolders, AFileNamedAfterAnotherTakesItsLongNameAndNeverAnUnrelatedFiles
     EXPECT_EQ(*own, win::NarrowName(win::WithExtension(page, L".got")));
     EXPECT_EQ(table(test::TempPath("plain.page.sdt"), refusal), test::TempPath("plain.page.got"));
     EXPECT_EQ(Contents(win::NarrowName(*unrelated).value_or("")), "unrelated");
+    EXPECT_EQ(Contents(win::NarrowName(older).value_or("")), "older");
 }
 
 // The current folder for a while.
