@@ -111,8 +111,10 @@ std::optional<std::wstring> MakeFileWithShortName(const std::wstring& folder, co
 }
 
 std::wstring WideWindowText(HWND window) {
-    std::wstring text(::GetWindowTextLengthW(window) + 1, L'\0');
-    text.resize(::GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+    // The messages, unlike GetWindowText, also reach a control of another process.
+    std::wstring text(::SendMessageW(window, WM_GETTEXTLENGTH, 0, 0), L'\0');
+    const size_t copied = ::SendMessageW(window, WM_GETTEXT, text.size() + 1, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::min(copied, text.size()));
     return text;
 }
 

@@ -74,7 +74,8 @@ std::optional<std::wstring> MakeFileWithShortName(const std::wstring& folder, co
                                                   const std::wstring& stem, const std::wstring& extension,
                                                   std::string_view content);
 
-// A window's text as the wide call gives it, letters that the code page lacks and all.
+// A window's text as the wide message gives it, letters that the code page lacks and all; the window may be another
+// process's.
 std::wstring WideWindowText(HWND window);
 
 // Paths to type into a field for a file named `fileName` in TempPath, each with the start of the box that refuses it:
