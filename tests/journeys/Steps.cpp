@@ -7,6 +7,7 @@
 #include "platform/win/Handles.h"
 #include "platform/win/Text.h"
 #include "tests/support/Input.h"
+#include "tests/support/UserFolders.h"
 #include "tests/support/Wait.h"
 
 namespace test {
@@ -94,13 +95,28 @@ void EnterLabel(HWND tree, const std::string& text) {
     Require([&] { return std::ranges::count(TreeSelection(tree), text) > 0; }, "the label " + text);
 }
 
-void TypeInto(HWND field, const std::string& text) {
+namespace {
+
+// Clicks the field and selects all it holds, so that what is typed next replaces it.
+void ReadyToTypeOver(HWND field) {
     Activate(::GetAncestor(field, GA_ROOT));
     Click(Centre(ScreenRect(field)));
     Require([&] { return FocusOf(field) == field; }, "the focus");
     ::SendMessage(field, EM_SETSEL, 0, -1);
+}
+
+}  // namespace
+
+void TypeInto(HWND field, const std::string& text) {
+    ReadyToTypeOver(field);
     Type(text);
     Require([&] { return win::WindowText(field) == text; }, "the typed text " + text);
+}
+
+std::wstring TypeInto(HWND field, const std::wstring& text) {
+    ReadyToTypeOver(field);
+    Type(text);
+    return Await([&] { return WideWindowText(field); }, text);
 }
 
 void DragItem(POINT from, POINT to, std::initializer_list<BYTE> keys) {

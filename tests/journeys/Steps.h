@@ -28,6 +28,9 @@ void EnterLabel(HWND tree, const std::string& text);
 
 // Clicks an edit control, and types over what it held.
 void TypeInto(HWND field, const std::string& text);
+// The same, each letter handed over wide as a keyboard of another language does, whatever the code page holds. Gives
+// what the field came to hold, read wide.
+std::wstring TypeInto(HWND field, const std::wstring& text);
 
 // Drags an item of a list or a tree to a point of the screen as a hand does: the drag begins a few pixels from where
 // the button went down, while the pointer is still on the item, and `keys` are held from then on.
