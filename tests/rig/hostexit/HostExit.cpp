@@ -8,12 +8,14 @@
 //   crashed      its tests pass, and it crashes at its exit;
 //   watched      its tests pass, and it crashes at its exit, where the test programs' watchdog reports the crash;
 //   clean        its tests pass, and it ends as usual;
-//   failed-clean one test fails, and it ends as usual.
-// Its one disabled test passes where it is run.
+//   failed-clean one test fails, and it ends as usual;
+//   unrun        its results list one test that never ran, then the loader fails;
+//   rerun        its results list one disabled test that was asked to run and passed, then the loader fails.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,24 @@ void WriteError(std::string_view text) {
     ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
+// The results as GoogleTest writes them for a run whose filter selected only a disabled test: it counts the test among
+// its tests though it never ran. Asked to run disabled tests too, it runs it and still counts it as disabled.
+void ReplaceResultsWithOneDisabledTest(bool ran) {
+    std::string output(MAX_PATH, '\0');
+    output.resize(::GetEnvironmentVariableA("GTEST_OUTPUT", output.data(), static_cast<DWORD>(output.size())));
+    constexpr std::string_view kXml = "xml:";
+    if (!output.starts_with(kXml)) return;
+    std::ofstream(output.substr(kXml.size()), std::ios::trunc)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<testsuites tests=\"1\" failures=\"0\" disabled=\"1\" errors=\"0\" name=\"AllTests\">\n"
+           "  <testsuite name=\"HostExit\" tests=\"1\" failures=\"0\" disabled=\"1\" skipped=\"0\" errors=\"0\">\n"
+           "    <testcase name=\"Later\" status=\""
+        << (ran ? "run\" result=\"completed" : "notrun\" result=\"suppressed")
+        << "\" classname=\"HostExit\" />\n"
+           "  </testsuite>\n"
+           "</testsuites>\n";
+}
+
 [[noreturn]] void FailAsTheLoader() {
     WriteError(kLoaderMessage);
     ::ExitProcess(kHostFailureStatus);
@@ -51,10 +71,6 @@ TEST(HostExit, EndsHalfWayWhenAsked) {
     if (g_ending == "unfinished") FailAsTheLoader();
 }
 
-TEST(HostExit, DISABLED_PassesWhenRun) {
-    SUCCEED();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +82,7 @@ int main(int argc, char** argv) {
     if (g_ending == "silent") ::ExitProcess(kHostFailureStatus);
     if (g_ending == "crashed" || g_ending == "watched")
         ::RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+    if (g_ending == "unrun" || g_ending == "rerun") ReplaceResultsWithOneDisabledTest(g_ending == "rerun");
     if (g_ending == "reported") WriteError("terminate called after throwing an instance of 'std::runtime_error'\n");
     FailAsTheLoader();
 }
