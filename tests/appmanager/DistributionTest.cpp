@@ -11,7 +11,6 @@
 #include "platform/win/Text.h"
 #include "tests/appmanager/ManagerTest.h"
 #include "tests/support/Desktop.h"
-#include "tests/support/Input.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
@@ -353,10 +352,7 @@ TEST_F(Distribution, RefusesATypedConnectionNameThatTheCodePageWouldMakeAnother)
         const HWND field = Control(dialog, IDC_EXE_CONNECTION);
         // The code page would make them "Lukasz", the other connection, and "Test", the current one.
         for (const std::wstring typed : {L"\u0141ukasz", L"\uFF34est"}) {
-            SetText(dialog, IDC_EXE_CONNECTION, "");
-            Activate(dialog);
-            ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
-            Type(typed);
+            TypeInto(dialog, IDC_EXE_CONNECTION, typed);
             EXPECT_TRUE(WideWindowText(field) == typed) << win::DisplayedText(WideWindowText(field));
             const ExpectedBox refusal(IDOK, [&](HWND box) {
                 if (typed == L"\u0141ukasz") Screenshot("distribution-refused-connection", box);

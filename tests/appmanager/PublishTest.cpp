@@ -8,7 +8,6 @@
 #include "platform/win/Text.h"
 #include "tests/appmanager/ManagerTest.h"
 #include "tests/support/Desktop.h"
-#include "tests/support/Input.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
@@ -138,12 +137,9 @@ TEST_F(Publish, RefusesATypedPathThatNoNarrowPathReachesOnlyWhenConfirmed) {
 TEST_F(Publish, RefusesATypedAddressThatTheCodePageWouldMakeAnother) {
     WorkDialog([](HWND dialog) {
         const HWND field = Control(dialog, IDC_PUBLISH_SERVER);
-        Activate(dialog);
-        ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
-        SetText(dialog, IDC_PUBLISH_SERVER, "");
         // The code page would make it "web", another server.
         const std::wstring typed = L"\uFF57eb";
-        Type(typed);
+        TypeInto(dialog, IDC_PUBLISH_SERVER, typed);
         EXPECT_TRUE(WideWindowText(field) == typed) << win::DisplayedText(WideWindowText(field));
         const std::string answer = AnswerToOk(dialog);
         EXPECT_TRUE(answer.starts_with("Varo cannot use the address ?eb: ")) << answer;

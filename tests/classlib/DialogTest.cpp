@@ -120,9 +120,7 @@ TEST(Dialog, AModelessOneHasItsKeys) {
 TEST(Dialog, ItsFieldsKeepEveryLetterThatIsTyped) {
     const std::wstring typed = L"\u0141ukasz \uFF2E\uFF35\uFF2C plain";
     const auto typeName = [&](HWND dialog) {
-        test::Activate(dialog);
-        ::SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(dialog, IDC_NAME)), TRUE);
-        test::Type(typed);
+        test::TypeInto(dialog, IDC_NAME, typed);
         EXPECT_TRUE(test::WaitUntil([&] { return test::WideWindowText(test::Control(dialog, IDC_NAME)) == typed; }))
             << win::DisplayedText(test::WideWindowText(test::Control(dialog, IDC_NAME)));
     };

@@ -14,7 +14,6 @@
 #include "platform/win/Text.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Dialogs.h"
-#include "tests/support/Input.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/UserFolders.h"
@@ -203,10 +202,7 @@ TEST_F(Connections, AStoredLocalPathThatCannotServeIsNamedOnceAndLocalMovesToIts
         {L"C:\\rel\uFF3CLocal.vdb", "C:\\rel?Local.vdb", "its path has letters that the system's code page"},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(
-            ::RegSetValueExW(key.Get(), L"DatabaseFile", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.stored.c_str()),
-                             static_cast<DWORD>((c.stored.size() + 1) * sizeof(wchar_t))),
-            ERROR_SUCCESS);
+        ASSERT_TRUE(test::WriteWideValue(key.Get(), L"DatabaseFile", c.stored));
         CConnectionMngr manager;
         const unsigned local = manager.GetConnectionIDOf("LOCAL");
         EXPECT_FALSE(manager.Connect(local)) << c.shown;
@@ -505,14 +501,9 @@ TEST_F(Connections, TheChooserAddsAConnectionAndKeepsTheCurrentOne) {
             EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(form); }));
             // The code page would make them "Lukasz" and "Shop".
             for (const std::wstring typed : {L"\u0141ukasz", L"\uFF33hop"}) {
-                test::Activate(form);
-                SendMessage(form, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(form, IDC_CONNECTION_NAME)),
-                            TRUE);
-                test::Type(typed);
-                test::ExpectedBox refusal;
-                test::Press(form, IDOK);
-                EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
-                EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(form); }));
+                test::TypeInto(form, IDC_CONNECTION_NAME, typed);
+                const std::string refusal = test::BoxOnPressing(form);
+                EXPECT_TRUE(refusal.starts_with("Varo cannot use the name ?")) << refusal;
             }
             test::SetText(form, IDC_CONNECTION_NAME, " Shop ");
             test::Screenshot("new-connection", form);

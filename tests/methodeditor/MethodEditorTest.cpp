@@ -116,23 +116,14 @@ TEST_F(MethodEditor, NamesOfTheMethodItsParametersAndTheirTypesAreSavedAsTypedOr
     // The code page would make them "Lukasz" and "Sum".
     for (const int id : {IDC_METHOD_NAME, IDC_PARAMETER_NAME, IDC_RETURN_TYPE, IDC_PARAMETER_TYPE}) {
         const HWND field = test::Control(editor, id);
-        // Only one of the two messages is the field's, the edit's or the combo box's.
-        const auto selectAll = [&] {
-            SendMessage(editor, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
-            SendMessage(field, EM_SETSEL, 0, -1);
-            SendMessage(field, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
-        };
         for (const std::wstring typed : {L"\u0141ukasz", L"\uFF33um"}) {
-            test::Activate(editor);
-            selectAll();
-            test::Type(typed);
+            test::TypeInto(editor, id, typed);
             const test::ExpectedBox refusal;
             Command(editor, IDOK);
             EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
             EXPECT_TRUE(test::WideWindowText(field) == typed);
         }
-        selectAll();
-        test::Type("sum");
+        test::TypeInto(editor, id, L"sum");
     }
     EXPECT_TRUE(m_saves.empty());
     Command(editor, IDOK);

@@ -235,27 +235,17 @@ TEST_F(Queries, TheDialogRefusesATakenNameAndAConditionThatDoesNotFit) {
         // The code page would make them "Lukasz" and "Mine", which the condition would let through.
         test::SetText(dialog, IDC_QUERY_CONDITION, "true");
         for (const std::wstring typed : {L"\u0141ukasz", L"\uFF2Dine"}) {
-            test::Activate(dialog);
-            SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(dialog, IDC_QUERY_NAME)), TRUE);
-            test::Type(typed);
-            test::ExpectedBox refusal;
-            test::Press(dialog, IDOK);
-            EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
-            EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(dialog); }));
+            test::TypeInto(dialog, IDC_QUERY_NAME, typed);
+            const std::string refusal = test::BoxOnPressing(dialog);
+            EXPECT_TRUE(refusal.starts_with("Varo cannot use the name ?")) << refusal;
         }
         // The code page would make the fullwidth quotes real ones: another condition, which selects "Menu".
         test::SetText(dialog, IDC_QUERY_NAME, "Mine");
         for (const int button : {IDC_QUERY_RUN, IDOK}) {
-            test::Activate(dialog);
-            SendMessage(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(dialog, IDC_QUERY_CONDITION)),
-                        TRUE);
-            test::Type(L"Name == \uFF07Menu\uFF07");
-            test::ExpectedBox refusal;
-            test::Press(dialog, button);
-            EXPECT_EQ(refusal.Text(),
-                      "Varo cannot use the condition Name == ?Menu?: it has letters that the system's "
-                      "code page for non-Unicode programs lacks.");
-            EXPECT_TRUE(test::WaitUntil([&] { return IsWindowEnabled(dialog); }));
+            test::TypeInto(dialog, IDC_QUERY_CONDITION, L"Name == \uFF07Menu\uFF07");
+            EXPECT_EQ(test::BoxOnPressing(dialog, button),
+                      "Varo cannot use the condition Name == ?Menu?: it has letters that the system's code page for "
+                      "non-Unicode programs lacks.");
         }
         test::Press(dialog, IDCANCEL);
     });

@@ -7,7 +7,6 @@
 #include "tests/shell/ProbePlugin.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Desktop.h"
-#include "tests/support/Input.h"
 #include "tests/support/Screenshot.h"
 
 namespace shell {
@@ -94,13 +93,9 @@ TEST_F(ObjectCreation, TheNameDialogTakesANameAsTypedOrRefusesItShowingIt) {
     const test::ExpectedDialog dialog("Object Name", [](HWND window) {
         // The code page would make them "Lukasz" and "Title".
         for (const std::wstring typed : {L"\u0141ukasz", L"\uFF34itle"}) {
-            test::Activate(window);
-            SendMessage(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(test::Control(window, IDC_OBJECT_NAME)), TRUE);
-            test::Type(typed);
-            const test::ExpectedBox refusal;
-            test::Press(window, IDOK);
-            EXPECT_TRUE(refusal.Text().starts_with("Varo cannot use the name ?")) << refusal.Text();
-            EXPECT_BECOMES(IsWindowEnabled(window), TRUE);
+            test::TypeInto(window, IDC_OBJECT_NAME, typed);
+            const std::string refusal = test::BoxOnPressing(window);
+            EXPECT_TRUE(refusal.starts_with("Varo cannot use the name ?")) << refusal;
         }
         test::SetText(window, IDC_OBJECT_NAME, "plain");
         test::Press(window, IDOK);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/win/Text.h"
+#include "tests/support/Input.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/Wait.h"
 
@@ -151,6 +152,17 @@ void Press(HWND dialog, int id) {
 
 void SetText(HWND dialog, int id, const std::string& text) {
     ::SendMessageA(Control(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void TypeInto(HWND dialog, int id, std::wstring_view text) {
+    const HWND field = Control(dialog, id);
+    Activate(dialog);
+    ::SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+    // The dialog selects the text only of a field that did not have the focus. One of these two is the field's, the
+    // edit's or the combo box's.
+    ::SendMessageA(field, EM_SETSEL, 0, -1);
+    ::SendMessageA(field, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    Type(text);
 }
 
 bool IsChecked(HWND dialog, int id) {

@@ -48,6 +48,9 @@ void Press(HWND button);
 void Press(HWND dialog, int id);
 
 void SetText(HWND dialog, int id, const std::string& text);
+// Types into a dialog's field as a person does: the dialog in front and the field's text selected, so that the letters,
+// whatever the code page holds, take its place.
+void TypeInto(HWND dialog, int id, std::wstring_view text);
 bool IsChecked(HWND dialog, int id);
 
 // The entries of a combo box or list box, and choosing one with the notifications that a person's choice sends.

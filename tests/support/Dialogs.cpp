@@ -174,6 +174,14 @@ void ExpectedDialog::Wait() const {
     WaitFor(*m_expectation);
 }
 
+std::string BoxOnPressing(HWND dialog, int id) {
+    const ExpectedBox box;
+    Press(dialog, id);
+    std::string text = box.Text();
+    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(dialog); })) << "After the box \"" << text << "\"";
+    return text;
+}
+
 void ExpectFindableAlone(HWND box) {
     // The button goes to a top-level window without owner that is no tool window, or to one that asks for it.
     const HWND owner = ::GetWindow(box, GW_OWNER);

@@ -53,6 +53,10 @@ private:
     std::shared_ptr<Expectation> m_expectation;
 };
 
+// The text of the box that pressing the dialog's button brings, once the box is answered and the dialog, which stays,
+// takes input again.
+std::string BoxOnPressing(HWND dialog, int id = IDOK);
+
 // For a box that comes while its program shows no window: it is in front, and no hidden window owns it, so that
 // Windows gives it a button on the taskbar.
 void ExpectFindableAlone(HWND box);
