@@ -78,26 +78,25 @@ TEST_F(StartAndStop, TheWindowListIsReadEntryByEntry) {
 // As another program could store them, wide: the look-alikes that the code page would make of them, "Lukasz",
 // "Book" and "1:2", would name another connection, class and object.
 TEST_F(StartAndStop, AListedNameThatTheCodePageCannotHoldNamesNothing) {
-    const std::pair<const wchar_t*, std::wstring> values[] = {{L"WindowCount", L"4"},
-                                                              {L"ConnectName1", test::kForeignName},
-                                                              {L"ClassFamily1", L"\uFF55serCF"},
-                                                              {L"ClassName1", L"NONE"},
-                                                              {L"ConnectName2", L"A"},
-                                                              {L"ClassFamily2", L"userCF"},
-                                                              {L"ClassName2", L"\uFF22ook"},
-                                                              {L"ConnectName3", L"A"},
-                                                              {L"ClassFamily3", L"userCF"},
-                                                              {L"ClassName3", L"Book"},
-                                                              {L"OID3", L"\uFF11:2"},
-                                                              {L"ConnectName4", L"A"},
-                                                              {L"ClassFamily4", L"userCF"},
-                                                              {L"ClassName4", L"Book"},
-                                                              {L"OID4", L"1:2"}};
+    const struct {
+        const wchar_t *connection, *family, *className, *oid;
+    } entries[] = {
+        {test::kForeignName, L"\uFF55serCF", L"NONE", L""},
+        {L"A", L"userCF", L"\uFF22ook", L""},
+        {L"A", L"userCF", L"Book", L"\uFF11:2"},
+        {L"A", L"userCF", L"Book", L"1:2"},
+    };
     const win::UniqueKey key = win::OpenProductKey(win::kGeneralKey);
-    for (const auto& [name, text] : values) {
-        ASSERT_EQ(::RegSetValueExW(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
-                  ERROR_SUCCESS);
+    ASSERT_TRUE(test::WriteWideValue(key.Get(), L"WindowCount", std::to_wstring(std::size(entries))));
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        const std::wstring number = std::to_wstring(i + 1);
+        const auto& entry = entries[i];
+        ASSERT_TRUE(test::WriteWideValue(key.Get(), (L"ConnectName" + number).c_str(), entry.connection));
+        ASSERT_TRUE(test::WriteWideValue(key.Get(), (L"ClassFamily" + number).c_str(), entry.family));
+        ASSERT_TRUE(test::WriteWideValue(key.Get(), (L"ClassName" + number).c_str(), entry.className));
+        if (*entry.oid) {
+            ASSERT_TRUE(test::WriteWideValue(key.Get(), (L"OID" + number).c_str(), entry.oid));
+        }
     }
 
     const std::vector<ListedWindow> windows = ReadWindowList();

@@ -20,6 +20,25 @@ Out Ask(uint32_t code, In request) {
     return answer;
 }
 
+// A behaviour whose parameter is "Old", on a stage, with the calls that open and close its parameter editor.
+class BehaviorEditor : public testing::Test {
+protected:
+    EditorAnswer Call(EditorMode mode) {
+        return Ask<EditorAnswer>(behavior_code::kParameterEditor,
+                                 EditorRequest{m_stage.Window(), m_stage.Window(), &m_firing, mode});
+    }
+    // The parameter that closing the editor so answers.
+    std::string Close(EditorMode mode) {
+        const EditorAnswer answer = Call(mode);
+        return std::string(static_cast<const char*>(answer.parameters), answer.parameterLength);
+    }
+    HWND Editor() const { return GetWindow(m_stage.Window(), GW_CHILD); }
+
+    const test::Stage m_stage;
+    KFBehavior m_behavior = test::Behavior(kMessageClick, kActionShowObject, "Old");
+    FiringRecord m_firing{.behavior = &m_behavior};
+};
+
 }  // namespace
 
 TEST(BehaviorPlugin, KnowsEachListedItemByNameAndById) {
@@ -42,47 +61,31 @@ TEST(BehaviorPlugin, KnowsEachListedItemByNameAndById) {
     }
 }
 
-TEST(BehaviorPlugin, EditorAnswersTheEditedOrTheOriginalName) {
-    const test::Stage stage;
-    KFBehavior behavior = test::Behavior(kMessageClick, kActionShowObject, "Old");
-    FiringRecord firing{.behavior = &behavior};
-    const auto call = [&](EditorMode mode) {
-        return Ask<EditorAnswer>(behavior_code::kParameterEditor,
-                                 EditorRequest{stage.Window(), stage.Window(), &firing, mode});
-    };
+TEST_F(BehaviorEditor, AnswersTheEditedOrTheOriginalName) {
     for (const auto& [mode, result] :
          {std::pair{EditorMode::CloseKeeping, "New"}, {EditorMode::CloseDiscarding, "Old"}}) {
-        call(EditorMode::Open);
-        const HWND editor = GetWindow(stage.Window(), GW_CHILD);
+        Call(EditorMode::Open);
+        const HWND editor = Editor();
         EXPECT_EQ(win::ItemText(editor, IDC_PARAMETER), "Old");
         SetDlgItemTextA(editor, IDC_PARAMETER, " New ");
 
-        const EditorAnswer answer = call(mode);
-        EXPECT_EQ(std::string(static_cast<const char*>(answer.parameters), answer.parameterLength), result);
+        EXPECT_EQ(Close(mode), result);
         EXPECT_FALSE(IsWindow(editor));
     }
 }
 
-TEST(BehaviorPlugin, EditorKeepsANameAsTypedOrRefusesItShowingIt) {
-    const test::Stage stage;
-    KFBehavior behavior = test::Behavior(kMessageClick, kActionShowObject, "Old");
-    FiringRecord firing{.behavior = &behavior};
-    const auto call = [&](EditorMode mode) {
-        return Ask<EditorAnswer>(behavior_code::kParameterEditor,
-                                 EditorRequest{stage.Window(), stage.Window(), &firing, mode});
-    };
+TEST_F(BehaviorEditor, KeepsANameAsTypedOrRefusesItShowingIt) {
     // The code page would make them "Lukasz" and "New".
     for (const auto& [typed, result] : {std::pair{L"\u0141ukasz", "Old"}, {L"\uFF2Eew", "Old"}, {L"New", "New"}}) {
-        call(EditorMode::Open);
-        const HWND field = GetDlgItem(GetWindow(stage.Window(), GW_CHILD), IDC_PARAMETER);
-        test::Activate(stage.Window());
+        Call(EditorMode::Open);
+        const HWND field = GetDlgItem(Editor(), IDC_PARAMETER);
+        test::Activate(m_stage.Window());
         SetFocus(field);
         SendMessageA(field, EM_SETSEL, 0, -1);
         test::Type(std::wstring(typed));
         std::optional<test::ExpectedBox> refusal;
         if (std::string(result) == "Old") refusal.emplace();
-        const EditorAnswer answer = call(EditorMode::CloseKeeping);
-        EXPECT_EQ(std::string(static_cast<const char*>(answer.parameters), answer.parameterLength), result);
+        EXPECT_EQ(Close(EditorMode::CloseKeeping), result);
         if (refusal) {
             EXPECT_TRUE(refusal->Text().starts_with("Varo cannot use the name ?")) << refusal->Text();
         }

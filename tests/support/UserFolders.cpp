@@ -24,8 +24,7 @@ void SetVariable(const wchar_t* name, const std::optional<std::wstring>& value) 
 }
 
 void SetApplicationData(HKEY key, const std::wstring& folder) {
-    ::RegSetValueExW(key, kApplicationDataValue, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                     static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+    WriteWideValue(key, kApplicationDataValue, folder, REG_EXPAND_SZ);
 }
 
 // Wine gives a long name the short name of its first four letters, a tilde and three letters of a hash of it all.
@@ -159,6 +158,12 @@ bool WriteWideFile(const std::wstring& path, std::string_view content) {
 bool WideFileExists(const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool WriteWideValue(HKEY key, const wchar_t* name, std::wstring_view text, DWORD type) {
+    const std::wstring terminated(text);
+    return ::RegSetValueExW(key, name, 0, type, reinterpret_cast<const BYTE*>(terminated.c_str()),
+                            static_cast<DWORD>((terminated.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
 }  // namespace test

@@ -62,6 +62,9 @@ bool WriteWideFile(const std::wstring& path, std::string_view content);
 
 bool WideFileExists(const std::wstring& path);
 
+// Stores a text in the registry with the wide calls, as another program could, whatever the code page holds.
+bool WriteWideValue(HKEY key, const wchar_t* name, std::wstring_view text, DWORD type = REG_SZ);
+
 // The file name of the short name that Windows gives the file, or nothing where it gives none.
 std::optional<std::wstring> ShortFileNameOf(const std::wstring& path);
 

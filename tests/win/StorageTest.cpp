@@ -119,9 +119,7 @@ TEST(Registry, APathIsReadAsTheNarrowPathThatReachesWhatItNames) {
     // The code page would name this folder in place of the other.
     ASSERT_TRUE(test::MakeWideFolders(test::WideTempPath(L"Lukasz")));
     const auto store = [&](const char* name, const std::wstring& path) {
-        const std::wstring wideName = win::ToWide(name);
-        ::RegSetValueExW(key.Get(), wideName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                         static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
+        ASSERT_TRUE(test::WriteWideValue(key.Get(), win::ToWide(name).c_str(), path));
     };
     store("Folder", folder + L"\\");
     store("Page", folder + L"\\new.sdt");
