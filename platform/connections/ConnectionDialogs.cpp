@@ -105,34 +105,36 @@ void NewConnectionDialog::OnBrowse() {
     if (TrimmedText(IDC_CONNECTION_NAME).empty()) SetDlgItemText(IDC_CONNECTION_NAME, dialog.GetFileTitle());
 }
 
-void NewConnectionDialog::OnOK() {
+std::optional<std::string> NewConnectionDialog::TypedDatabase(std::string& refusal) {
     // The system hands the typed name and path over wide; the narrow text would have look-alikes in it.
-    std::string refusal;
-    if (!win::TypedName(GetDlgItem(IDC_CONNECTION_NAME)->m_hWnd, "the name", refusal)) {
-        MessageBox(refusal.c_str(), kBoxCaption, MB_ICONERROR);
-        return;
-    }
+    if (!win::TypedName(GetDlgItem(IDC_CONNECTION_NAME)->m_hWnd, "the name", refusal)) return std::nullopt;
     const std::optional<std::string> typed =
         win::TypedPath(GetDlgItem(IDC_CONNECTION_FILE)->m_hWnd, "the database", refusal);
-    if (!typed) {
-        MessageBox(refusal.c_str(), kBoxCaption, MB_ICONERROR);
-        return;
-    }
+    if (!typed) return std::nullopt;
     std::string path(win::Trim(*typed));
     // The current folder is nowhere that the user would look for it again.
     if (!path.empty() && win::FolderOf(path).empty()) {
         const std::string folder = win::UserDataFolder();
         if (folder.empty()) {
-            MessageBox(win::UserDataFolderProblem().c_str(), kBoxCaption, MB_ICONERROR);
-            return;
+            refusal = win::UserDataFolderProblem();
+            return std::nullopt;
         }
         path = folder + path;
     }
     // Without the extension, Browse would not list the new file later.
     const bool bare = !win::FileNameOf(path).empty() && win::ExtensionOf(path).empty();
     if (bare && !win::IsFile(path)) path += kDatabaseExtension;
+    return path;
+}
 
-    m_addedId = m_manager.AddConnection(TrimmedText(IDC_CONNECTION_NAME).c_str(), path.c_str());
+void NewConnectionDialog::OnOK() {
+    std::string refusal;
+    const std::optional<std::string> path = TypedDatabase(refusal);
+    if (!path) {
+        MessageBox(refusal.c_str(), kBoxCaption, MB_ICONERROR);
+        return;
+    }
+    m_addedId = m_manager.AddConnection(TrimmedText(IDC_CONNECTION_NAME).c_str(), path->c_str());
     if (m_addedId != 0)
         CDialog::OnOK();
     else

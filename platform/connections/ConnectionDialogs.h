@@ -1,6 +1,9 @@
 // The dialogs in which a connection is chosen, added and removed.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/classlib/controls/ListBox.h"
 #include "platform/classlib/dialogs/Dialog.h"
 #include "platform/connections/ConnectionMngr.h"
@@ -43,6 +46,9 @@ protected:
 
 private:
     std::string TrimmedText(int controlId) const;
+    // The database file that the fields name, made full in the user's folder and given its extension where it is new.
+    // Nothing for a name or path that cannot be used, and `refusal` then says why.
+    std::optional<std::string> TypedDatabase(std::string& refusal);
     void OnBrowse();
 
     CConnectionMngr& m_manager;

@@ -38,19 +38,31 @@ ComPtr<IWICBitmapSource> OpenFirstFrame(IWICImagingFactory& factory, Data data, 
     return opened ? std::move(converted) : ComPtr<IWICBitmapSource>();
 }
 
+// The codec hands over blue, green, red and alpha; the bitmap holds blue, green and red.
+constexpr UINT kSourcePixelSize = 4;
+constexpr size_t kAlpha = 3;
+constexpr size_t kPixelSize = 3;
+
 // Makes the bitmap, white wherever the frame will not cover it.
 bool StartCanvas(const Canvas& canvas, bool covered, CWinBmp& bitmap) {
     if (!bitmap.Create(canvas.width, canvas.height)) return false;
     if (covered) return true;
-    for (int y = 0; y < canvas.height; ++y) std::fill_n(bitmap.GetRow(y), size_t{3} * canvas.width, UINT8_MAX);
+    for (int y = 0; y < canvas.height; ++y) std::fill_n(bitmap.GetRow(y), kPixelSize * canvas.width, UINT8_MAX);
     return true;
+}
+
+// Lays `width` pixels of a row of the frame over white.
+void PlaceRow(const uint8_t* from, UINT width, uint8_t* to) {
+    for (UINT x = 0; x < width; ++x, from += kSourcePixelSize) {
+        for (size_t component = 0; component < kPixelSize; ++component)
+            *to++ = OverWhite(from[component], from[kAlpha]);
+    }
 }
 
 // The pixels come a band of rows at a time, so that beside the codec's own buffer only the result is held. The
 // bitmap is made once the first band has come, so that a picture that the codec cannot unpack costs no more. Every row
 // of the frame is unpacked, also where the canvas does not show it, so that a frame is read in full or not at all.
 bool CopyPixels(IWICBitmapSource& source, const std::optional<Canvas>& placed, CWinBmp& bitmap) {
-    constexpr UINT kSourcePixelSize = 4;
     constexpr size_t kBandSize = 1 << 20;
     UINT width = 0;
     UINT height = 0;
@@ -71,11 +83,8 @@ bool CopyPixels(IWICBitmapSource& source, const std::optional<Canvas>& placed, C
         for (UINT y = top; y < top + rows && shownWidth > 0; ++y) {
             const int64_t row = int64_t{canvas.top} + y;
             if (row >= canvas.height) break;
-            const uint8_t* from = band.data() + size_t{stride} * (y - top);
-            uint8_t* to = bitmap.GetRow(static_cast<int>(row)) + size_t{3} * canvas.left;
-            for (UINT x = 0; x < shownWidth; ++x, from += kSourcePixelSize) {
-                for (int component = 0; component < 3; ++component) *to++ = OverWhite(from[component], from[3]);
-            }
+            PlaceRow(band.data() + size_t{stride} * (y - top), shownWidth,
+                     bitmap.GetRow(static_cast<int>(row)) + kPixelSize * canvas.left);
         }
     }
     return true;
