@@ -12,9 +12,11 @@ namespace {
 
 constexpr wchar_t kShellFoldersKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 constexpr wchar_t kApplicationDataValue[] = L"AppData";
+// The longest path, and the longest environment value, that Windows hands over.
+constexpr size_t kLongestWideText = 32768;
 
 std::optional<std::wstring> Variable(const wchar_t* name) {
-    std::wstring value(32768, L'\0');
+    std::wstring value(kLongestWideText, L'\0');
     const DWORD length = ::GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
     return length > 0 && length < value.size() ? std::optional(value.substr(0, length)) : std::nullopt;
 }
@@ -27,18 +29,28 @@ void SetApplicationData(HKEY key, const std::wstring& folder) {
     WriteWideValue(key, kApplicationDataValue, folder, REG_EXPAND_SZ);
 }
 
-// Wine gives a long name the short name of its first four letters, a tilde and three letters of a hash of it all.
+// Wine gives a long name the short name of its first four letters, a tilde and three letters of a hash of it all, each
+// letter five bits of the hash.
 constexpr size_t kWineHashStart = 5;
+constexpr size_t kWineHashLetters = 3;
+constexpr int kHashLetterBits = 5;
 constexpr int kMostNumbers = 1 << 18;
 
 std::wstring WineHashOf(std::wstring name, bool folded) {
     static constexpr char kHashLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+    static_assert(std::size(kHashLetters) - 1 == 1 << kHashLetterBits);
+    // Wine's own start and steps, so that the test can choose names whose short names meet another's.
+    const auto step = [](unsigned short hash) { return static_cast<unsigned short>((hash << 3) ^ (hash >> 5)); };
     if (folded) ::CharLowerBuffW(name.data(), static_cast<DWORD>(name.size()));
     unsigned short hash = 0xBEEF;
-    for (size_t i = 0; i + 1 < name.size(); ++i) hash = (hash << 3) ^ (hash >> 5) ^ name[i] ^ (name[i + 1] << 8);
-    hash = (hash << 3) ^ (hash >> 5) ^ name.back();
-    return {static_cast<wchar_t>(kHashLetters[(hash >> 10) & 31]), static_cast<wchar_t>(kHashLetters[(hash >> 5) & 31]),
-            static_cast<wchar_t>(kHashLetters[hash & 31])};
+    for (size_t i = 0; i + 1 < name.size(); ++i) hash = step(hash) ^ name[i] ^ (name[i + 1] << 8);
+    hash = step(hash) ^ name.back();
+    std::wstring letters;
+    for (size_t letter = kWineHashLetters; letter-- > 0;) {
+        letters +=
+            static_cast<wchar_t>(kHashLetters[(hash >> (letter * kHashLetterBits)) & ((1 << kHashLetterBits) - 1)]);
+    }
+    return letters;
 }
 
 }  // namespace
@@ -77,7 +89,7 @@ std::wstring WideTempPath(const std::wstring& name) {
 }
 
 std::optional<std::wstring> ShortFileNameOf(const std::wstring& path) {
-    std::wstring shortPath(32768, L'\0');
+    std::wstring shortPath(kLongestWideText, L'\0');
     const DWORD length = ::GetShortPathNameW(path.c_str(), shortPath.data(), static_cast<DWORD>(shortPath.size()));
     if (length == 0 || length >= shortPath.size()) return std::nullopt;
     shortPath.resize(length);
@@ -99,7 +111,7 @@ std::optional<std::wstring> MakeFileWithShortName(const std::wstring& folder, co
     };
     if (made(start + L" stary" + extension)) return start + L" stary" + extension;
     // Making a file for every number would take minutes, so the numbers whose hash gives that short name come first.
-    const std::wstring_view hash = std::wstring_view(shortName).substr(kWineHashStart, 3);
+    const std::wstring_view hash = std::wstring_view(shortName).substr(kWineHashStart, kWineHashLetters);
     for (const bool folded : {true, false}) {
         for (int number = 0; number < kMostNumbers; ++number) {
             const std::wstring path = start + std::to_wstring(number) + extension;
