@@ -143,12 +143,6 @@ std::string NarrowFolder(const UserFolder& kind, const std::wstring& folder) {
     return narrow ? JoinPath(*narrow, "") : std::string();
 }
 
-std::wstring WideWindowText(HWND window) {
-    std::wstring text(::GetWindowTextLengthW(window) + 1, L'\0');
-    text.resize(::GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
-    return text;
-}
-
 constexpr char kLettersTheCodePageLacks[] =
     "its path has letters that the system's code page for non-Unicode programs lacks, and Windows keeps no short "
     "name for it without them";

@@ -131,6 +131,13 @@ std::string WindowText(HWND window) {
     return text;
 }
 
+std::wstring WideWindowText(HWND window) {
+    std::wstring text(::SendMessageW(window, WM_GETTEXTLENGTH, 0, 0), L'\0');
+    const size_t copied = ::SendMessageW(window, WM_GETTEXT, text.size() + 1, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::min(copied, text.size()));
+    return text;
+}
+
 std::string ItemText(HWND dialog, int id) {
     return WindowText(::GetDlgItem(dialog, id));
 }

@@ -45,6 +45,8 @@ std::optional<std::string> NameFromUtf8(std::string_view text);
 std::wstring WideFromUtf8(std::string_view text);
 
 std::string WindowText(HWND window);
+// The same with every letter as the window holds it, those that the code page lacks too.
+std::wstring WideWindowText(HWND window);
 std::string ItemText(HWND dialog, int id);
 std::string WindowClassName(HWND window);
 

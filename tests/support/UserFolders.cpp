@@ -121,14 +121,6 @@ std::optional<std::wstring> MakeFileWithShortName(const std::wstring& folder, co
     return std::nullopt;
 }
 
-std::wstring WideWindowText(HWND window) {
-    // The messages, unlike GetWindowText, also reach a control of another process.
-    std::wstring text(::SendMessageW(window, WM_GETTEXTLENGTH, 0, 0), L'\0');
-    const size_t copied = ::SendMessageW(window, WM_GETTEXT, text.size() + 1, reinterpret_cast<LPARAM>(text.data()));
-    text.resize(std::min(copied, text.size()));
-    return text;
-}
-
 std::vector<TypedPathCase> UnreachableTypedPaths(const std::string& fileName, const std::string& missingFolderRefusal) {
     const std::wstring name = win::ToWide(fileName);
     constexpr wchar_t kFullwidthOffset = L'\uFF01' - L'!';

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/Handles.h"
+#include "platform/win/Text.h"
 
 namespace test {
 
@@ -77,9 +78,7 @@ std::optional<std::wstring> MakeFileWithShortName(const std::wstring& folder, co
                                                   const std::wstring& stem, const std::wstring& extension,
                                                   std::string_view content);
 
-// A window's text as the wide message gives it, letters that the code page lacks and all; the window may be another
-// process's.
-std::wstring WideWindowText(HWND window);
+using win::WideWindowText;
 
 // Paths to type into a field for a file named `fileName` in TempPath, each with the start of the box that refuses it:
 // one in a folder with a letter that the code page lacks, one whose name begins with a fullwidth letter, and a plain

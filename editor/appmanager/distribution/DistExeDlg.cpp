@@ -93,8 +93,7 @@ void CDistExeDlg::DoDataExchange(CDataExchange* exchange) {
 
 void CDistExeDlg::OnOK() {
     const HWND field = GetDlgItem(IDC_EXE_PATH)->m_hWnd;
-    std::wstring typed(::GetWindowTextLengthW(field) + 1, L'\0');
-    typed.resize(::GetWindowTextW(field, typed.data(), static_cast<int>(typed.size())));
+    const std::wstring typed = win::WideWindowText(field);
     if (const std::wstring started = WithExecutableExtension(typed); started != typed)
         ::SetWindowTextW(field, started.c_str());
     if (!UpdateData()) return;
